@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/PictureStore.h"
+#include "core/Random.h"
+#include "core/SharedState.h"
+#include "core/SoundPlayer.h"
+#include "core/WordSets.h"
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QWidget;
+class GameWindow;
+class ModalRunner;
+class Menu;
+
+// The program: the shared state, the seams (clock, random source, sound
+// player, modal dialogs) and the windows, each created the first time it is
+// used. Windows reach each other through it.
+class App : public UserMessages {
+public:
+    App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal);
+    ~App() override;
+
+    // Start-up: the menu, hidden under its cover, with its first timer running.
+    void Main();
+
+    SharedState& state() { return state_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Sound& sound() { return sound_; }
+    PictureStore& pictures() { return pictures_; }
+    WordSets& wordSets() { return wordSets_; }
+
+    // Plays an effect when the effect sounds are switched on.
+    void PlayEffectIfOn(const QString& name);
+
+    // Shows a dialog modally; returns once it is hidden.
+    void showModal(QDialog& dialog);
+    // A beep, then a box titled "Lorvanta" with the text and one "OK".
+    void tell(const QString& text) override;
+
+    Menu& menu();
+    // The window of game 1-7; null for a game that has no window yet.
+    GameWindow* gameWindow(int game);
+
+    // "Notas": the help window, opened on the page of CurrentGame.
+    void openHelp();
+
+    // The way back from any game: the menu takes the game's window state,
+    // its music resumes when it is on, the game hides.
+    void ReturnToMenu(QWidget& game);
+
+    // Ends the program at once.
+    void endProgram();
+    void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+
+private:
+    SharedState state_;
+    Clock& clock_;
+    Random& random_;
+    Sound sound_;
+    ModalRunner& modal_;
+    PictureStore pictures_;
+    WordSets wordSets_;
+    std::function<void()> endProgram_;
+
+    std::unique_ptr<Menu> menu_;
+};

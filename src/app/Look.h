@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QPushButton;
+class QLabel;
+class QWidget;
+
+// The look shared by every window: fonts, flat coloured buttons, labels and
+// the centred panel that holds a window's controls.
+
+// Registers free substitutes for the fonts the windows ask for by name.
+void installFontSubstitutes();
+
+// A font of the given family and point size, pinned to its size at 96 dpi so
+// that every screen shows the same layout.
+QFont fontOf(const QString& family, double points, bool bold = false);
+QFont comicFont(double points, bool bold = false);
+
+inline const QColor PlayerAColour{0x00, 0x00, 0xFF};
+inline const QColor PlayerBColour{0xFF, 0x00, 0x00};
+inline const QColor BarButtonColour{0x00, 0xC0, 0xC0};
+
+// A flat button of one face colour with black text.
+QPushButton* makeFlatButton(QWidget* parent, const QString& caption, const QColor& face,
+                            int x, int y, int width, int height, const QFont& font);
+void setFaceColour(QPushButton* button, const QColor& face);
+
+// A transparent label with the given text colour.
+QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height,
+                  const QFont& font, const QColor& colour = Qt::black);
+void setTextColour(QLabel* label, const QColor& colour);
+
+void setBackgroundColour(QWidget* widget, const QColor& colour);
+
+// Gives a window its outer size and places it in the middle of the screen.
+void placeInMiddle(QWidget& window, int outerWidth, int outerHeight);
+
+// Keeps a window's panel centred: top = half the outer height - 352, left =
+// half the outer width - 470, halves rounded to the nearest pixel.
+void centrePanel(const QWidget& window, QWidget& panel);
+
+// Gives `to` the window state of `from`: maximised or normal; a minimised
+// `from` leaves `to` as it is.
+void handOverWindowState(const QWidget& from, QWidget& to);

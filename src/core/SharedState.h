@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The program-wide variables through which every window talks. One record,
+// owned by the App; every window reads and writes the same values. Nothing of
+// it is saved: each start begins from these defaults.
+struct SharedState {
+    // Folders and paths. Folders always end in "/".
+    QString AppFolder;       // folder of the program file
+    QString SoundsFolder;    // AppFolder + "Sounds/"
+    QString PicturesFolder;  // AppFolder + "Pictures/"
+    QString WordFilePath;    // the word-list file being read
+    QString MediaPath;       // the picture or sound about to be used; the last word sound, for replay
+    QString TopicStem;       // name of the set's media folders and prefix of its files
+    QString UserWordFolder;  // folder of the user's own word file
+
+    // The word set now loaded. Words[0] empty means that no set is loaded.
+    std::array<QString, 12> Words;
+    std::array<QString, 12> WordsUpper;
+    int WordCount = 0;
+    QString TopicTitle;
+    int TopicIndex = -1;  // built-in topic last chosen in the topic chooser, -1 none
+    bool OwnFiles = false;
+    std::array<int, 9> PictureIndex{};  // user's set: file number of each word's picture
+    std::array<int, 9> SoundIndex{};    // user's set: file number of each word's recording
+    std::array<int, 18> CardOrder{};
+
+    // Players and the flow between windows.
+    int CurrentGame = 0;  // 1..7 while a game is open, 0 at the menu
+    bool TwoPlayers = true;
+    QString PlayerAName;
+    QString PlayerBName;
+    int PlayerAKey = 0;  // capital letter code of player A's snap key, 0 none
+    int PlayerBKey = 0;
+    bool NamesConfirmed = false;
+    bool KeysConfirmed = false;
+    bool PlayersCancelled = false;
+    bool TopicCancelled = false;
+    int CurrentPlayer = 0;  // 1 player A, 2 player B or the computer
+    int NextStarter = 0;    // last result: 1 A won, 2 B won, 3 draw, 0 none
+    bool InputReady = false;
+    int PointsA = 0;
+    int PointsB = 0;
+    int PointsInPlay = 0;
+    bool FlashState = false;
+
+    // Options and switches.
+    int Difficulty = 2;  // 1 beginner, 2 intermediate, 3 expert
+    int SnapInterval = 1500;
+    bool HideUsedWords = true;
+    bool CapitalLetters = false;
+    bool ShowKeyboard = false;
+    bool SoundEffectsOn = true;
+    bool MusicOn = false;
+
+    // A fresh state for a program living in appFolder.
+    static SharedState startingIn(const QString& appFolder);
+};
+
+// The player named for the computer, always player B.
+inline const QString ComputerName = QStringLiteral("El ordenador");

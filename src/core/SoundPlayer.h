@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+struct SharedState;
+
+// Plays one WAV file at a time: a new sound cuts off the one playing. The
+// call returns at once; a file that cannot be played is skipped in silence.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QString& path) = 0;
+};
+
+// The two ways the program starts a sound. Playing "Blank.wav" is the only
+// way to stop one.
+class Sound {
+public:
+    Sound(const SharedState& state, SoundPlayer& player) : state_(state), player_(player) {}
+
+    // Plays SoundsFolder + name, e.g. "dingdong.wav" or "fruta/fruta3.wav".
+    void PlayEffect(const QString& name);
+    // Plays a file by its full path (a user's own recordings).
+    void PlayFile(const QString& path);
+
+private:
+    const SharedState& state_;
+    SoundPlayer& player_;
+};

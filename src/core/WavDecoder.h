@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+// A sound ready for the audio device: interleaved signed 16-bit samples.
+struct Pcm16 {
+    int sampleRate = 0;
+    int channels = 0;
+    QByteArray samples;
+};
+
+// Reads a RIFF WAVE file of 8, 16, 24 or 32-bit integer or 32/64-bit float
+// PCM, plain or in the extensible header. Anything else gives nothing.
+std::optional<Pcm16> decodeWav(const QByteArray& file);

@@ -1,0 +1,125 @@
+#include "WordSets.h"
+
+#include "PictureStore.h"
+#include "Random.h"
+#include "SharedState.h"
+#include "WordText.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int SetSize = 9;
+constexpr int MaxUserFields = 101;
+constexpr int RecordFields = 2 + SetSize;  // title, stem, nine words
+
+std::optional<QStringList> readWordFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return readFields(decodeWordFile(file.readAll()));
+}
+
+}  // namespace
+
+void WordSets::storeWord(int slot, const QString& word)
+{
+    state_.Words[slot] = displayedWord(word);
+    state_.WordsUpper[slot] = capitalWord(state_.Words[slot]);
+}
+
+void WordSets::fail(const QString& message)
+{
+    messages_.tell(message);
+    state_.Words[0].clear();
+}
+
+void WordSets::LoadBuiltInSet()
+{
+    state_.OwnFiles = false;
+    state_.WordFilePath = state_.AppFolder + MasterListName;
+    const std::optional<QStringList> fields = readWordFile(state_.WordFilePath);
+    if (!fields) {
+        fail(QStringLiteral("The word list \"%1\" was not found in the folder %2.")
+                 .arg(MasterListName, state_.AppFolder));
+        return;
+    }
+    qsizetype record = 0;
+    while (record + RecordFields <= fields->size() && fields->at(record) != state_.TopicTitle)
+        record += RecordFields;
+    if (record + RecordFields > fields->size()) {
+        fail(QStringLiteral("The topic \"%1\" is not in the word list %2.")
+                 .arg(state_.TopicTitle, state_.WordFilePath));
+        return;
+    }
+
+    state_.TopicStem = fields->at(record + 1);
+    state_.WordCount = SetSize;
+    for (int i = 0; i < SetSize; ++i)
+        storeWord(i, fields->at(record + 2 + i));
+    state_.PlayersCancelled = false;
+    for (int i = 0; i < SetSize; ++i)
+        pictures_.picture(wordPicturePath(state_, i));  // read ahead, so games show them at once
+}
+
+void WordSets::LoadUserSet()
+{
+    const std::optional<QStringList> fields = readWordFile(state_.WordFilePath);
+    if (!fields || fields->size() > MaxUserFields || fields->size() < SetSize) {
+        fail(InvalidFileMessage);
+        return;
+    }
+    drawUserWords(*fields);
+    state_.WordCount = SetSize;
+    state_.OwnFiles = true;
+    splitUserPath();
+    if (!userPicturesReadable())
+        fail(PicturesNotFoundMessage);
+}
+
+void WordSets::drawUserWords(const QStringList& fileWords)
+{
+    for (int k = 0; k < SetSize; ++k) {
+        int r;
+        do {
+            r = random_.below(fileWords.size());
+        } while (std::find(state_.PictureIndex.begin(), state_.PictureIndex.begin() + k, r)
+                 != state_.PictureIndex.begin() + k);
+        storeWord(k, fileWords[r]);
+        state_.PictureIndex[k] = r;
+        state_.SoundIndex[k] = r;
+    }
+}
+
+void WordSets::splitUserPath()
+{
+    const QString withoutExtension = state_.WordFilePath.chopped(4);  // ".txt"
+    const qsizetype folderEnd = withoutExtension.lastIndexOf('/') + 1;
+    state_.UserWordFolder = withoutExtension.left(folderEnd);
+    state_.TopicStem = withoutExtension.mid(folderEnd);
+}
+
+bool WordSets::userPicturesReadable()
+{
+    for (int k = 0; k < SetSize; ++k) {
+        state_.MediaPath = wordPicturePath(state_, k);
+        if (pictures_.reload(state_.MediaPath).isNull())
+            return false;
+    }
+    return true;
+}
+
+QString wordPicturePath(const SharedState& state, int i, const QString& variant)
+{
+    if (state.OwnFiles)
+        return state.UserWordFolder + state.TopicStem + QString::number(state.PictureIndex[i]) + variant + ".jpg";
+    return state.PicturesFolder + state.TopicStem + '/' + state.TopicStem + QString::number(i) + variant + ".jpg";
+}
+
+QString wordSoundMedia(const SharedState& state, int i)
+{
+    if (state.OwnFiles)
+        return state.UserWordFolder + state.TopicStem + QString::number(state.SoundIndex[i]) + ".wav";
+    return state.TopicStem + '/' + state.TopicStem + QString::number(i) + ".wav";
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+struct SharedState;
+class Random;
+class PictureStore;
+
+// How the loaders speak to the user: a beep, then a box titled "Lorvanta"
+// with the text and one "OK" button; returns when the box is closed.
+class UserMessages {
+public:
+    virtual ~UserMessages() = default;
+    virtual void tell(const QString& text) = 0;
+};
+
+inline const QString MasterListName = QStringLiteral("Words_s.txt");
+inline const QString InvalidFileMessage = QStringLiteral("  Invalid file ! ");
+inline const QString PicturesNotFoundMessage = QStringLiteral("  Picture(s) not found ! ");
+
+// Fills the shared word-set variables from the master list or a user's file.
+class WordSets {
+public:
+    WordSets(SharedState& state, Random& random, PictureStore& pictures, UserMessages& messages)
+        : state_(state), random_(random), pictures_(pictures), messages_(messages)
+    {
+    }
+
+    // Loads the built-in topic titled TopicTitle (exact case and accents).
+    void LoadBuiltInSet();
+    // Loads nine words drawn from the user's file at WordFilePath.
+    void LoadUserSet();
+
+private:
+    void storeWord(int slot, const QString& word);
+    void drawUserWords(const QStringList& fileWords);
+    void splitUserPath();
+    bool userPicturesReadable();
+    void fail(const QString& message);
+
+    SharedState& state_;
+    Random& random_;
+    PictureStore& pictures_;
+    UserMessages& messages_;
+};
+
+// The picture of displayed word i of the loaded set; `variant` "a" names the
+// optional second picture of a built-in word.
+QString wordPicturePath(const SharedState& state, int i, const QString& variant = {});
+// What MediaPath holds to play word i: a path under SoundsFolder for a
+// built-in set (played with PlayEffect), a full path for a user's set (PlayFile).
+QString wordSoundMedia(const SharedState& state, int i);

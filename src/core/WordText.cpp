@@ -1,0 +1,94 @@
+#include "WordText.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unused codes
+// keep their own value, as Windows does.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString fromWindows1252(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text += QChar(code >= 0x80 && code < 0xA0 ? Cp1252High[code - 0x80] : char16_t(code));
+    }
+    return text;
+}
+
+bool isLineBreak(QChar c) { return c == '\r' || c == '\n'; }
+bool isBlank(QChar c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+QString decodeWordFile(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;  // the decoder drops a leading byte-order mark
+    return fromWindows1252(bytes);
+}
+
+QStringList readFields(const QString& text)
+{
+    QStringList fields;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && isBlank(text[i]))
+            ++i;
+        if (i < n && isLineBreak(text[i])) {
+            ++i;  // a line break after a comma, or an empty line, ends no field
+            continue;
+        }
+        if (i >= n)
+            break;
+        QString field;
+        if (text[i] == '"') {
+            const qsizetype close = text.indexOf('"', i + 1);
+            const qsizetype end = close < 0 ? n : close;
+            field = text.mid(i + 1, end - i - 1);
+            i = end + 1;
+            while (i < n && text[i] != ',' && !isLineBreak(text[i]))
+                ++i;  // whatever follows the closing quote is not part of the field
+        } else {
+            const qsizetype start = i;
+            while (i < n && text[i] != ',' && !isLineBreak(text[i]))
+                ++i;
+            field = text.mid(start, i - start);
+            while (!field.isEmpty() && isBlank(field.back()))
+                field.chop(1);
+        }
+        fields << field;
+        if (i < n && text[i] == ',')
+            ++i;
+    }
+    return fields;
+}
+
+QString displayedWord(const QString& word)
+{
+    QString shown = word;
+    shown.replace(QChar(0x2019), QChar('\''));
+    return shown;
+}
+
+QString capitalWord(const QString& word)
+{
+    QString upper = word;
+    for (QChar& c : upper) {
+        const char16_t code = c.unicode();
+        if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFF))
+            c = QChar(char16_t(code - 32));
+    }
+    return upper;
+}

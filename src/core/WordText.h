@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Text of a word file: UTF-8 when the bytes are valid UTF-8 (with or without
+// a byte-order mark), else Windows-1252, the file format's own character set.
+QString decodeWordFile(const QByteArray& bytes);
+
+// The fields of a word file. A field ends at a comma or a line break (CR, LF
+// or CRLF); blanks and tabs before a field are skipped, and so are blanks
+// after an unquoted one; a field in double quotes may hold commas. Empty
+// lines hold no field.
+QStringList readFields(const QString& text);
+
+// A word as it is shown: the typographic apostrophe ’ becomes '.
+QString displayedWord(const QString& word);
+
+// The capital-letter form of a displayed word: a-z and the Windows-1252
+// letters from 224 up move down by 32 (ÿ to ß, as the rule has it); ß,
+// ¿, ¡ and everything else stay as they are.
+QString capitalWord(const QString& word);

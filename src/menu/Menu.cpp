@@ -1,0 +1,194 @@
+#include "Menu.h"
+
+#include "app/App.h"
+#include "app/GameWindow.h"
+#include "app/Look.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+constexpr int PanelWidth = 929;
+constexpr int PanelHeight = 687;
+constexpr int QuarterWidth = 464;
+constexpr int QuarterHeight = 343;
+// Where each cover piece lies at the start; the cover picture is cut at the
+// same places so that the four pieces show it whole.
+constexpr QPoint QuarterStart[4] = {{0, 0}, {464, 0}, {0, 343}, {463, 342}};
+
+struct GameButton {
+    int index;
+    const char* caption;
+    QColor face;
+    int x, y;
+};
+// In screen order; the index is the game number - 1.
+const GameButton GameButtons[] = {
+    {0, "¡Burro!", QColor(0xFF, 0x00, 0x00), 24, 16},
+    {2, "Tres en raya", QColor(0xFF, 0xFF, 0x00), 24, 80},
+    {1, "Juego de memoria", QColor(0x00, 0xC0, 0x00), 24, 152},
+    {3, "Juego de adivinanzas", QColor(0xFF, 0x80, 0x00), 24, 224},
+    {4, "Millonario", QColor(0x00, 0x00, 0xFF), 704, 16},
+    {5, "Juego del ahorcado", QColor(0x80, 0x80, 0x80), 704, 80},
+    {6, "Rompecabezas", QColor(0x00, 0x80, 0x00), 704, 152},
+};
+
+}  // namespace
+
+Menu::Menu(App& app)
+    : Timer1(app.clock(), 500, [this] { Timer1Tick(); }),
+      Timer2(app.clock(), 1000, [this] { Timer2Tick(); }),
+      MusicTimer(app.clock(), 500, [this] { MusicTimerTick(); }),
+      app_(app)
+{
+    setWindowTitle("Lorvanta");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setBackgroundColour(this, Qt::white);
+
+    Background = new QLabel(this);
+    Background->resize(PanelWidth, PanelHeight);
+    setBackgroundColour(Background, Qt::white);
+    Background->setPixmap(QPixmap(":/art/menu.jpg"));
+
+    buildButtons();
+    buildCover();
+    placeInMiddle(*this, 934, 704);
+}
+
+void Menu::buildButtons()
+{
+    for (const GameButton& b : GameButtons) {
+        const QFont font = comicFont(b.index == 2 ? 15.75 : 14.25);
+        QPushButton* button = makeFlatButton(Background, QString::fromUtf8(b.caption), b.face, b.x, b.y, 201, 40, font);
+        connect(button, &QPushButton::clicked, this, [this, i = b.index] { selectGame(i); });
+        SelectGame[b.index] = button;
+    }
+    const QColor teal(0x00, 0xC0, 0xC0);
+    Command1 = makeFlatButton(Background, "Salir", teal, 24, 616, 105, 40, comicFont(14.25));
+    Command4 = makeFlatButton(Background, "Notas", teal, 152, 616, 105, 40, comicFont(14.25));
+    Command9 = makeFlatButton(Background, "Música", teal, 280, 616, 105, 40, comicFont(14.25));
+    connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { app_.openHelp(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { switchMusic(); });
+}
+
+void Menu::buildCover()
+{
+    const QPixmap cover(":/art/cover.jpg");
+    for (int q = 0; q < 4; ++q) {
+        const QPoint at = QuarterStart[q];
+        Quarter[q] = new QLabel(Background);
+        Quarter[q]->setGeometry(at.x(), at.y(), QuarterWidth, QuarterHeight);
+        setBackgroundColour(Quarter[q], QColor(0xC0, 0xC0, 0xC0));
+        Quarter[q]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const QPixmap piece = cover.copy(at.x(), at.y(), q == 2 ? 465 : QuarterWidth, QuarterHeight);
+        if (q == 0) {
+            Quarter[q]->setPixmap(piece);
+        } else {
+            Picture1[q] = new QLabel(Quarter[q]);
+            Picture1[q]->setGeometry(0, 0, q == 2 ? 465 : QuarterWidth, QuarterHeight);
+            Picture1[q]->setPixmap(piece);
+        }
+    }
+}
+
+void Menu::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    centrePanel(*this, *Background);
+}
+
+void Menu::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    quit();
+}
+
+void Menu::Timer1Tick()
+{
+    Timer1.stop();
+    app_.state().MusicOn = true;
+    MusicTimer.setInterval(500);
+    MusicTimer.start();
+    Timer2.start();
+}
+
+void Menu::Timer2Tick()
+{
+    // Each step the pieces become 4 px narrower and 2 2/3 px lower, shrinking
+    // towards their corners while the part of the cover they still show
+    // stays where it was on screen.
+    Timer2.setInterval(20);
+    ++coverSteps_;
+    const int narrower = 4 * coverSteps_;
+    const int lower = static_cast<int>(std::lround(coverSteps_ * 8.0 / 3.0));
+    const int width = QuarterWidth - narrower;
+    const int height = QuarterHeight - lower;
+    for (int q = 0; q < 4; ++q) {
+        const bool right = q == 1 || q == 3;
+        const bool bottom = q >= 2;
+        const QPoint at = QuarterStart[q];
+        Quarter[q]->setGeometry(at.x() + (right ? narrower : 0), at.y() + (bottom ? lower : 0), width, height);
+        if (Picture1[q])
+            Picture1[q]->move(right ? -narrower : 0, bottom ? -lower : 0);
+    }
+    if (width < 4 || height < 4) {
+        for (QLabel* quarter : Quarter)
+            quarter->hide();
+        Timer2.stop();
+    }
+}
+
+void Menu::MusicTimerTick()
+{
+    MusicTimer.setInterval(16050);
+    app_.sound().PlayEffect("music_s.wav");
+}
+
+void Menu::resumeMusic()
+{
+    if (!app_.state().MusicOn)
+        return;
+    MusicTimer.setInterval(20);
+    MusicTimer.start();
+}
+
+void Menu::selectGame(int i)
+{
+    GameWindow* game = app_.gameWindow(i + 1);
+    if (!game)
+        return;
+    app_.sound().PlayEffect("Blank.wav");
+    MusicTimer.stop();
+    app_.state().CurrentGame = i + 1;
+    setCursor(Qt::WaitCursor);
+    handOverWindowState(*this, game->window());
+    game->openingTimer().start();
+    game->window().show();
+    unsetCursor();
+    hide();
+}
+
+void Menu::switchMusic()
+{
+    SharedState& state = app_.state();
+    if (state.MusicOn) {
+        app_.sound().PlayEffect("Blank.wav");
+        state.MusicOn = false;
+        MusicTimer.stop();
+    } else {
+        MusicTimer.setInterval(20);
+        MusicTimer.start();
+        state.MusicOn = true;
+    }
+}
+
+void Menu::quit()
+{
+    app_.sound().PlayEffect("Blank.wav");
+    app_.endProgram();
+}

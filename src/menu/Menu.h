@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Clock.h"
+
+#include <QWidget>
+#include <array>
+
+class App;
+class QLabel;
+class QPushButton;
+
+// The program's home: the artwork with the seven game buttons, the menu
+// music, and at start-up a cover that splits in four and slides away.
+class Menu : public QWidget {
+public:
+    explicit Menu(App& app);
+
+    // Starts the music again at once when it is switched on.
+    void resumeMusic();
+
+    QLabel* Background;
+    std::array<QPushButton*, 7> SelectGame;
+    QPushButton* Command1;  // "Salir"
+    QPushButton* Command4;  // "Notas"
+    QPushButton* Command9;  // "Música"
+    // The cover. Quarter[0] shows its piece itself; the others hold it in
+    // Picture1[1..3] (Picture1[0] stays null).
+    std::array<QLabel*, 4> Quarter{};
+    std::array<QLabel*, 4> Picture1{};
+
+    Timer Timer1;      // once, 500 ms after start: music on, cover animation started
+    Timer Timer2;      // one step of the cover animation
+    Timer MusicTimer;  // plays the music once more
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildButtons();
+    void buildCover();
+    void Timer1Tick();
+    void Timer2Tick();
+    void MusicTimerTick();
+    void selectGame(int i);
+    void switchMusic();
+    void quit();
+
+    App& app_;
+    int coverSteps_ = 0;
+};

@@ -1,0 +1,145 @@
+// The menu on the virtual clock: the opening cover, the music and its switch,
+// the way out.
+#include "menu/Menu.h"
+#include "support/TestApp.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class TestMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { t_ = std::make_unique<TestApp>(); }
+    void buttons_data();
+    void buttons();
+    void coverOpensIn116Steps();
+    void musicStartsAfterASecondAndRepeats();
+    void musicButtonSwitchesOffAndOn();
+    void salirAndTheCloseBoxEndTheProgram();
+    void panelStaysCentred();
+
+private:
+    Menu& startedMenu()
+    {
+        t_->app.Main();
+        return t_->app.menu();
+    }
+    int musicPlays() const { return t_->player.fileNames().count("music_s.wav"); }
+    std::unique_ptr<TestApp> t_;
+};
+
+void TestMenu::buttons_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("0") << u"¡Burro!"_qs << QRect(24, 16, 201, 40) << "#ff0000";
+    QTest::newRow("2") << "Tres en raya" << QRect(24, 80, 201, 40) << "#ffff00";
+    QTest::newRow("1") << "Juego de memoria" << QRect(24, 152, 201, 40) << "#00c000";
+    QTest::newRow("3") << "Juego de adivinanzas" << QRect(24, 224, 201, 40) << "#ff8000";
+    QTest::newRow("4") << "Millonario" << QRect(704, 16, 201, 40) << "#0000ff";
+    QTest::newRow("5") << "Juego del ahorcado" << QRect(704, 80, 201, 40) << "#808080";
+    QTest::newRow("6") << "Rompecabezas" << QRect(704, 152, 201, 40) << "#008000";
+    QTest::newRow("Salir") << "Salir" << QRect(24, 616, 105, 40) << "#00c0c0";
+    QTest::newRow("Notas") << "Notas" << QRect(152, 616, 105, 40) << "#00c0c0";
+    QTest::newRow("Musica") << u"Música"_qs << QRect(280, 616, 105, 40) << "#00c0c0";
+}
+
+void TestMenu::buttons()
+{
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QFETCH(QString, face);
+    Menu& menu = startedMenu();
+    QPushButton* button = nullptr;
+    for (QPushButton* b : menu.Background->findChildren<QPushButton*>())
+        if (b->text() == caption)
+            button = b;
+    QVERIFY(button);
+    QCOMPARE(button->geometry(), place);
+    QVERIFY(button->styleSheet().contains("background: " + face));
+    const QString row = QTest::currentDataTag();
+    if (row.size() == 1)
+        QCOMPARE(menu.SelectGame[row.toInt()], button);
+}
+
+void TestMenu::coverOpensIn116Steps()
+{
+    Menu& menu = startedMenu();
+    QCOMPARE(menu.windowTitle(), "Lorvanta");
+    QCOMPARE(menu.Quarter[3]->geometry(), QRect(463, 342, 464, 343));
+    t_->clock.advance(1499);
+    QCOMPARE(menu.Quarter[0]->width(), 464);
+    t_->clock.advance(1);  // step 1
+    QCOMPARE(menu.Quarter[0]->size(), QSize(460, 340));
+    QCOMPARE(menu.Quarter[3]->pos(), QPoint(467, 345));
+    QCOMPARE(menu.Picture1[3]->pos(), QPoint(-4, -3));
+    t_->clock.advance(114 * 20);  // step 115
+    QCOMPARE(menu.Quarter[0]->width(), 4);
+    QVERIFY(!menu.Quarter[1]->isHidden());
+    t_->clock.advance(20);  // step 116
+    for (QLabel* quarter : menu.Quarter)
+        QVERIFY(quarter->isHidden());
+    QVERIFY(!menu.Timer2.isActive());
+}
+
+void TestMenu::musicStartsAfterASecondAndRepeats()
+{
+    startedMenu();
+    QVERIFY(!t_->state().MusicOn);
+    t_->clock.advance(500);
+    QVERIFY(t_->state().MusicOn);
+    t_->clock.advance(499);
+    QCOMPARE(musicPlays(), 0);
+    t_->clock.advance(1);
+    QCOMPARE(musicPlays(), 1);
+    t_->clock.advance(16049);
+    QCOMPARE(musicPlays(), 1);
+    t_->clock.advance(1);
+    QCOMPARE(musicPlays(), 2);
+    QVERIFY(t_->player.played.last().endsWith("/Sounds/music_s.wav"));
+}
+
+void TestMenu::musicButtonSwitchesOffAndOn()
+{
+    Menu& menu = startedMenu();
+    t_->clock.advance(5000);
+    QTest::mouseClick(menu.Command9, Qt::LeftButton);
+    QCOMPARE(t_->player.fileNames().value(t_->player.played.size() - 1), "Blank.wav");
+    QVERIFY(!t_->state().MusicOn);
+    t_->clock.advance(60000);
+    QCOMPARE(musicPlays(), 1);
+
+    QTest::mouseClick(menu.Command9, Qt::LeftButton);
+    QVERIFY(t_->state().MusicOn);
+    t_->clock.advance(20);
+    QCOMPARE(musicPlays(), 2);
+    t_->clock.advance(16050);
+    QCOMPARE(musicPlays(), 3);
+}
+
+void TestMenu::salirAndTheCloseBoxEndTheProgram()
+{
+    Menu& menu = startedMenu();
+    QTest::mouseClick(menu.Command1, Qt::LeftButton);
+    QCOMPARE(t_->endRequests, 1);
+    QCOMPARE(t_->player.fileNames(), QStringList{"Blank.wav"});
+    menu.close();
+    QCOMPARE(t_->endRequests, 2);
+    QCOMPARE(t_->player.fileNames().count("Blank.wav"), 2);
+}
+
+void TestMenu::panelStaysCentred()
+{
+    // The sizes are outer sizes, title bar and borders included.
+    Menu& menu = startedMenu();
+    const QSize frame = menu.frameGeometry().size() - menu.size();
+    menu.resize(QSize(1024, 768) - frame);
+    QCOMPARE(menu.Background->pos(), QPoint(42, 32));
+    menu.resize(QSize(934, 704) - frame);
+    QCOMPARE(menu.Background->pos(), QPoint(-3, 0));
+}
+
+QTEST_MAIN(TestMenu)
+#include "test_menu.moc"
