@@ -2,6 +2,15 @@
 
 #include "Look.h"
 #include "ModalRunner.h"
+#include "dialogs/GetNames.h"
+#include "dialogs/GetWords.h"
+#include "dialogs/MemMatch.h"
+#include "dialogs/Note.h"
+#include "dialogs/Options.h"
+#include "dialogs/WinGame.h"
+#include "dialogs/WinPoints.h"
+#include "app/GameWindow.h"
+#include "help/Help.h"
 #include "menu/Menu.h"
 
 #include <QApplication>
@@ -46,12 +55,29 @@ void App::tell(const QString& text)
     showModal(box);
 }
 
-Menu& App::menu()
+void App::openDialog(Timer& openingTimer, QDialog& dialog)
 {
-    if (!menu_)
-        menu_ = std::make_unique<Menu>(*this);
-    return *menu_;
+    openingTimer.start();
+    showModal(dialog);
 }
+
+template <typename Window>
+Window& App::created(std::unique_ptr<Window>& window)
+{
+    if (!window)
+        window = std::make_unique<Window>(*this);
+    return *window;
+}
+
+Menu& App::menu() { return created(menu_); }
+GetWords& App::getWords() { return created(getWords_); }
+GetNames& App::getNames() { return created(getNames_); }
+Options& App::options() { return created(options_); }
+Note& App::note() { return created(note_); }
+WinGame& App::winGame() { return created(winGame_); }
+WinPoints& App::winPoints() { return created(winPoints_); }
+MemMatch& App::memMatch() { return created(memMatch_); }
+Help& App::help() { return created(help_); }
 
 GameWindow* App::gameWindow(int game)
 {
@@ -63,6 +89,14 @@ GameWindow* App::gameWindow(int game)
 
 void App::openHelp()
 {
+    openDialog(help().Timer1, help());
+}
+
+void App::startPlayersCancelledTimer()
+{
+    if (GameWindow* game = gameWindow(state_.CurrentGame))
+        if (Timer* timer = game->playersCancelledTimer())
+            timer->start();
 }
 
 void App::ReturnToMenu(QWidget& game)

@@ -15,6 +15,14 @@ class QWidget;
 class GameWindow;
 class ModalRunner;
 class Menu;
+class GetWords;
+class GetNames;
+class Options;
+class Note;
+class WinGame;
+class WinPoints;
+class MemMatch;
+class Help;
 
 // The program: the shared state, the seams (clock, random source, sound
 // player, modal dialogs) and the windows, each created the first time it is
@@ -42,9 +50,24 @@ public:
     // A beep, then a box titled "Lorvanta" with the text and one "OK".
     void tell(const QString& text) override;
 
+    // Opens a dialog the usual way: its opening timer first (the first tick
+    // fills it from the shared state), then the dialog itself, modally.
+    void openDialog(Timer& openingTimer, QDialog& dialog);
+
     Menu& menu();
+    GetWords& getWords();
+    GetNames& getNames();
+    Options& options();
+    Note& note();
+    WinGame& winGame();
+    WinPoints& winPoints();
+    MemMatch& memMatch();
+    Help& help();
     // The window of game 1-7; null for a game that has no window yet.
     GameWindow* gameWindow(int game);
+    // After a cancelled player set-up: the current game's timer that brings
+    // the menu back shortly.
+    void startPlayersCancelledTimer();
 
     // "Notas": the help window, opened on the page of CurrentGame.
     void openHelp();
@@ -67,5 +90,16 @@ private:
     WordSets wordSets_;
     std::function<void()> endProgram_;
 
+    template <typename Window>
+    Window& created(std::unique_ptr<Window>& window);
+
     std::unique_ptr<Menu> menu_;
+    std::unique_ptr<GetWords> getWords_;
+    std::unique_ptr<GetNames> getNames_;
+    std::unique_ptr<Options> options_;
+    std::unique_ptr<Note> note_;
+    std::unique_ptr<WinGame> winGame_;
+    std::unique_ptr<WinPoints> winPoints_;
+    std::unique_ptr<MemMatch> memMatch_;
+    std::unique_ptr<Help> help_;
 };

@@ -1,0 +1,7 @@
+#include "GetNames.h"
+
+#include "app/App.h"
+
+GetNames::GetNames(App& app) : Timer2(app.clock(), 20), app_(app)
+{
+}

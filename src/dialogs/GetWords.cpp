@@ -1,0 +1,7 @@
+#include "GetWords.h"
+
+#include "app/App.h"
+
+GetWords::GetWords(App& app) : Timer1(app.clock(), 20), app_(app)
+{
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDialog>
+
+class App;
+
+class MemMatch : public QDialog {
+public:
+    explicit MemMatch(App& app);
+
+private:
+    App& app_;
+};

@@ -1,0 +1,7 @@
+#include "Note.h"
+
+#include "app/App.h"
+
+Note::Note(App& app) : app_(app)
+{
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDialog>
+
+class App;
+
+class Note : public QDialog {
+public:
+    explicit Note(App& app);
+
+private:
+    App& app_;
+};

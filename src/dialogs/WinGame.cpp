@@ -1,0 +1,7 @@
+#include "WinGame.h"
+
+#include "app/App.h"
+
+WinGame::WinGame(App& app) : app_(app)
+{
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDialog>
+
+class App;
+
+class WinGame : public QDialog {
+public:
+    explicit WinGame(App& app);
+
+private:
+    App& app_;
+};
