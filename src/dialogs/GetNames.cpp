@@ -5,3 +5,7 @@
 GetNames::GetNames(App& app) : Timer2(app.clock(), 20), app_(app)
 {
 }
+
+void GetNames::prepareForOpening(bool)
+{
+}

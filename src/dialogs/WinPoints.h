@@ -3,10 +3,16 @@
 #include <QDialog>
 
 class App;
+class QLabel;
+class QPushButton;
 
 class WinPoints : public QDialog {
 public:
     explicit WinPoints(App& app);
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command1 = nullptr;
 
 private:
     App& app_;
