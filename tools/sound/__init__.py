@@ -1,0 +1,1 @@
+"""Generators of Lorvanta's sounds: spoken words, letter names, effects, music."""
