@@ -10,6 +10,7 @@ The same run always gives the same bytes (the stucco's noise has a fixed seed).
 """
 
 import argparse
+import io
 import random
 from pathlib import Path
 
@@ -29,9 +30,18 @@ def main() -> None:
     out = parser.parse_args().out
     out.mkdir(parents=True, exist_ok=True)
     for name, colour in PLAYER_COLOURS.items():
-        tile(colour).save(out / name, **JPEG)
-    question_mark().save(out / "question_mark.jpg", **JPEG)
-    stucco().save(out / "santa fe stucco.bmp")
+        save(tile(colour), out / name, "JPEG", **JPEG)
+    save(question_mark(), out / "question_mark.jpg", "JPEG", **JPEG)
+    save(stucco(), out / "santa fe stucco.bmp", "BMP")
+
+
+def save(image: Image.Image, path: Path, kind: str, **options) -> None:
+    """Writes the picture unless the file already holds the same bytes."""
+    encoded = io.BytesIO()
+    image.save(encoded, kind, **options)
+    if not path.exists() or path.read_bytes() != encoded.getvalue():
+        path.write_bytes(encoded.getvalue())
+        print(f"wrote {path.name}")
 
 
 def shade(colour: tuple[int, int, int], amount: float) -> tuple[int, ...]:

@@ -32,7 +32,7 @@ def main() -> int:
     letter_jobs = speech.letter_jobs(sounds)
     report("letter names", speech.speak_all(letter_jobs), len(letter_jobs))
     report("effects", effects.write_all(sounds), len(effects.TONAL) + 2)
-    report("music", music.write(sounds / "music_s.wav"), 1)
+    report("music", int(music.write(sounds / "music_s.wav")), 1)
     return 0
 
 
