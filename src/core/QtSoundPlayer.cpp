@@ -11,6 +11,8 @@
 // Lives on the player's thread; plays one sound at a time.
 class AudioWorker : public QObject {
 public:
+    ~AudioWorker() override { stop(); }
+
     void play(const QString& path)
     {
         stop();
@@ -44,8 +46,8 @@ public:
     }
 
 private:
+    std::unique_ptr<QBuffer> samples_;  // declared first: the sink reads it until it goes
     std::unique_ptr<QAudioSink> sink_;
-    std::unique_ptr<QBuffer> samples_;
 };
 
 QtSoundPlayer::QtSoundPlayer() : worker_(new AudioWorker)
