@@ -31,7 +31,7 @@ def main() -> int:
     remove_stale(sounds, {target for _, target in word_jobs})
     letter_jobs = speech.letter_jobs(sounds)
     report("letter names", speech.speak_all(letter_jobs), len(letter_jobs))
-    report("effects", effects.write_all(sounds), len(effects.TONAL) + 2)
+    report("effects", effects.write_all(sounds), len(effects.FILES))
     report("music", int(music.write(sounds / "music_s.wav")), 1)
     return 0
 

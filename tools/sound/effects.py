@@ -13,9 +13,8 @@ from . import run, speech
 
 # Equal-tempered pitches, in Hz.
 C3, G3 = 130.81, 196.00
-C4, E4, G4 = 261.63, 329.63, 392.00
-C5, D5, E5, F5, G5, A5, B5 = 523.25, 587.33, 659.26, 698.46, 783.99, 880.00, 987.77
-C6 = 1046.50
+C4, G4 = 261.63, 392.00
+C5, E5, G5, B5, C6 = 523.25, 659.26, 783.99, 987.77, 1046.50
 
 # Timbres as (multiple of the pitch, weight) of sine partials.
 BELL = ((1, 1.0), (2, 0.5), (3, 0.15), (4.2, 0.12), (5.4, 0.05))
@@ -133,7 +132,7 @@ def click() -> tuple[list[Note], list[str]]:
             Note(0.0, 0.04, 180.0, timbre=PURE, attack=0.001, volume=0.6)], []
 
 
-TONAL = {
+SYNTHESISED = {
     "dingdong.wav": dingdong, "error.wav": error, "success.wav": success,
     "uhu.wav": uhu, "complete.wav": complete, "click.wav": click,
 }
@@ -173,9 +172,13 @@ def write_blank(target: Path) -> bool:
         return run.replace_if_changed(fresh, target)
 
 
+FILES = ["Blank.wav", "laugh.wav", *SYNTHESISED]
+
+
 def write_all(sounds: Path) -> int:
+    """Writes every effect into `sounds`; returns how many files changed."""
     changed = write_blank(sounds / "Blank.wav") + write_laugh(sounds / "laugh.wav")
-    for name, design in TONAL.items():
+    for name, design in SYNTHESISED.items():
         notes, finish = design()
         changed += render(notes, sounds / name, *finish)
     return changed

@@ -1,7 +1,7 @@
 """The menu music: "Debajo un botón", a traditional Spanish children's song.
 
 The melody climbs the scale and each line ends on three repeated notes
-("…bo-tón, ton, ton"): 
+("…bo-tón, ton, ton"):
 
     De-ba-jo un bo-tón, ton, ton,        do re mi fa | sol sol sol
     que en-con-tró Mar-tín, tín, tín,    la si do la | sol sol sol
@@ -11,8 +11,8 @@ The melody climbs the scale and each line ends on three repeated notes
 in 2/4, four quavers then quaver, quaver, crotchet. It is played twice in
 C major, first on a flute, then on the flute and a xylophone with
 castanets, over an oom-pah of bass and Spanish guitar, and ends on a held
-chord. The MIDI file
-is rendered through fluidsynth with the FluidR3 General MIDI sound font.
+chord. The MIDI file is rendered through fluidsynth with the FluidR3 General
+MIDI sound font.
 """
 
 import subprocess
@@ -52,18 +52,17 @@ BARS = [CHORD_C, CHORD_C, CHORD_F, CHORD_C, CHORD_F, CHORD_C, CHORD_G7, CHORD_C]
 FLUTE, XYLOPHONE, NYLON_GUITAR, ACOUSTIC_BASS = 73, 13, 24, 32
 MELODY, SECOND_MELODY, GUITAR, BASS, DRUMS = 0, 1, 2, 3, 9
 CASTANETS = 85
-REVERB_SEND, CHORUS_SEND = 91, 93
+REVERB_SEND = 91
 
 
-def melody(track: midi.Track, start: float, channel: int, legato: float) -> float:
-    """Plays the four lines from `start`; returns the beat after the last note."""
+def melody(track: midi.Track, start: float, channel: int, legato: float) -> None:
+    """Plays the four lines from `start`, each note held for `legato` of its length."""
     beat = start
     for line in LINES:
         for key, length in zip(line, LINE_RHYTHM):
             accent = 100 if (beat - start) % BEATS_PER_BAR == 0 else 88
             track.note(beat, length * legato, channel, key, accent)
             beat += length
-    return beat
 
 
 def accompaniment(bass: midi.Track, guitar: midi.Track, start: float) -> None:
@@ -78,6 +77,7 @@ def accompaniment(bass: midi.Track, guitar: midi.Track, start: float) -> None:
 
 
 def castanets(drums: midi.Track, start: float, end: float) -> None:
+    """Two light clicks after every beat."""
     beat = start
     while beat < end:
         drums.note(beat + 0.5, 0.25, DRUMS, CASTANETS, 70)
@@ -87,14 +87,14 @@ def castanets(drums: midi.Track, start: float, end: float) -> None:
 
 def arrangement() -> bytes:
     tracks = {name: midi.Track(name) for name in
-              ("tempo", "melody", "second melody", "guitar", "bass", "drums")}
-    tracks["tempo"].tempo(0, BEATS_PER_MINUTE)
+              ("set-up", "melody", "second melody", "guitar", "bass", "drums")}
+    setup = tracks["set-up"]
+    setup.tempo(0, BEATS_PER_MINUTE)
     for channel, program in ((MELODY, FLUTE), (SECOND_MELODY, XYLOPHONE),
                              (GUITAR, NYLON_GUITAR), (BASS, ACOUSTIC_BASS)):
-        tracks["melody"].program(0, channel, program)
+        setup.program(0, channel, program)
     for channel in (MELODY, SECOND_MELODY, GUITAR, BASS, DRUMS):
-        tracks["melody"].control(0, channel, REVERB_SEND, 30)
-        tracks["melody"].control(0, channel, CHORUS_SEND, 0)
+        setup.control(0, channel, REVERB_SEND, 30)  # a little room, not a hall
 
     verse = sum(LINE_RHYTHM) * len(LINES)
     melody(tracks["melody"], 0, MELODY, legato=0.9)
@@ -120,6 +120,7 @@ def render(midi_file: Path, target: Path) -> None:
     """Renders through fluidsynth, then makes it mono 22 050 Hz like every other sound."""
     with tempfile.TemporaryDirectory() as scratch:
         stereo = Path(scratch, "stereo.wav")
+        # No chorus: its stereo sweep partly cancels itself in the mono mix.
         subprocess.run(["fluidsynth", "-q", "-n", "-i", "-g", "0.5", "-r", "44100",
                         "-o", "synth.chorus.active=0",
                         "-F", str(stereo), "-T", "wav", "-O", "s16",
