@@ -122,9 +122,10 @@ class Canvas:
         self.finished().save(out, "JPEG", quality=JPEG_QUALITY, optimize=True)
         return out.getvalue()
 
-    def png(self) -> bytes:
+    def png(self, size=None) -> bytes:
+        """The picture as PNG, transparency kept, at its own size or another (an icon's)."""
         out = BytesIO()
-        self.image.resize(self.size, Image.LANCZOS).save(out, "PNG", optimize=True)
+        self.image.resize(size or self.size, Image.LANCZOS).save(out, "PNG", optimize=True)
         return out.getvalue()
 
 

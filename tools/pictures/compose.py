@@ -71,6 +71,7 @@ def icon(symbol, x=MIDDLE[0], y=MIDDLE[1], size=FULL, bottom=None, shadow=True, 
         image = sprite(symbol, size, **look)
         centre_y = bottom - image.height / SCALE / 2 if bottom is not None else y
         canvas.place(image, (x, centre_y), shadow=shadow)
+    draw.symbol = symbol   # so that the artwork can borrow a word's emoji
     return draw
 
 
