@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -80,6 +81,21 @@ void placeInMiddle(QWidget& window, int outerWidth, int outerHeight)
         const QRect area = screen->geometry();
         window.move(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2);
     }
+}
+
+QWidget* makeToolWindowFace(QWidget& window, int outerWidth, int outerHeight, const QColor& colour)
+{
+    constexpr int Edge = 3;  // two lines of raised edge and one of the face's colour
+    window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    window.setFixedSize(outerWidth, outerHeight);
+    setBackgroundColour(&window, colour);
+    auto* edge = new QFrame(&window);
+    edge->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    edge->setGeometry(0, 0, outerWidth, outerHeight);
+    auto* face = new QWidget(&window);
+    face->setGeometry(Edge, Edge, outerWidth - 2 * Edge, outerHeight - 2 * Edge);
+    placeInMiddle(window, outerWidth, outerHeight);
+    return face;
 }
 
 void centrePanel(const QWidget& window, QWidget& panel)

@@ -38,6 +38,12 @@ void setBackgroundColour(QWidget* widget, const QColor& colour);
 // Gives a window its outer size and places it in the middle of the screen.
 void placeInMiddle(QWidget& window, int outerWidth, int outerHeight);
 
+// Makes a window without a title bar, kept out of the task bar, with the thin
+// raised edge of a tool window round a face of the given colour, placed in the
+// middle of the screen. Returns the face: controls go on it, at positions
+// measured from inside the edge.
+QWidget* makeToolWindowFace(QWidget& window, int outerWidth, int outerHeight, const QColor& colour);
+
 // Keeps a window's panel centred: top = half the outer height - 352, left =
 // half the outer width - 470, halves rounded to the nearest pixel.
 void centrePanel(const QWidget& window, QWidget& panel);

@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "ResultCard.h"
 
 class App;
-class QLabel;
-class QPushButton;
 
-class MemMatch : public QDialog {
+// The outcome of a turn in "Juego de memoria". "Continuar" hides it.
+class MemMatch : public ResultCard {
+    Q_OBJECT
 public:
     explicit MemMatch(App& app);
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;
-
-private:
-    App& app_;
 };

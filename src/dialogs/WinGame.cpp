@@ -1,7 +1,12 @@
 #include "WinGame.h"
 
-#include "app/App.h"
-
-WinGame::WinGame(App& app) : app_(app)
+WinGame::WinGame(App&)
+    : ResultCard({.width = 263,
+                  .height = 156,
+                  .label1 = {0, 16, 265, 25},
+                  .label2 = {0, 56, 265, 41},
+                  .caption = "OK",
+                  .toolTip = {},
+                  .button = {88, 104, 97, 41}})
 {
 }

@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "ResultCard.h"
 
 class App;
-class QLabel;
-class QPushButton;
 
-class WinGame : public QDialog {
+// The end of a game: who or what was won. "OK" hides it.
+class WinGame : public ResultCard {
+    Q_OBJECT
 public:
     explicit WinGame(App& app);
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;
-
-private:
-    App& app_;
 };

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QDialog>
+#include "ResultCard.h"
 
 class App;
-class QLabel;
-class QPushButton;
 
-class WinPoints : public QDialog {
+// The outcome of a snap in "¡Burro!": right or wrong, and who takes the pot.
+// "Continuar" lets the game go on.
+class WinPoints : public ResultCard {
+    Q_OBJECT
 public:
     explicit WinPoints(App& app);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;
+protected:
+    void showEvent(QShowEvent* event) override;
+    void buttonPressed() override;
 
 private:
     App& app_;

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the options dialog offers in each game, and the reaction time of the
+// computer in "¡Burro!", which follows from the options.
+
+// The used-words choice reads differently in the two games that have it, but
+// both of its wordings set HideUsedWords, true for the first of the two.
+enum class UsedWordsChoice {
+    None,
+    HideOrKeepUsed,  // "Tres en raya": claimed words disappear or stay
+    ShowOrHideList,  // "Juego de adivinanzas": the word list shows or not
+};
+
+struct OptionsOffer {
+    bool levelsOpen = false;  // the three levels can be chosen
+    bool speed = false;       // the snap speed scroll bar
+    UsedWordsChoice usedWords = UsedWordsChoice::None;
+    bool letterCase = false;  // capital or small letters
+    bool keyboard = false;    // "Mostrar el teclado"
+    // Whether the keyboard tick follows ShowKeyboard at each opening; where it
+    // does not, it stays as the dialog was last left.
+    bool keyboardFollowsSetting = false;
+    bool note = false;  // the "Note" button comes up (and stays from then on)
+};
+
+// The offer to game 1-7 (CurrentGame). The computer plays only in the
+// picture-word games 1-4, and only when there are not two players.
+OptionsOffer optionsOfferFor(int game, bool twoPlayers);
+
+// The level shown selected: 1-3, or 0 (none) with two players. A Difficulty
+// other than 1 or 2 shows as 3.
+int levelShown(bool twoPlayers, int difficulty);
+
+// The Difficulty a choice gives: the selected level, 3 when none is selected.
+int difficultyChosen(int selectedLevel);
+
+// How long the computer waits in "¡Burro!" before it snaps a match, in whole
+// ms: 9/10 of the interval for a beginner, 6/10 for intermediate and 7/20 for
+// an expert, the expert's interval × 3.5 first rounded half to even. Always
+// shorter than the interval, so the computer snaps before the next change.
+int ReactionTime(int snapInterval, int difficulty);

@@ -1,0 +1,34 @@
+#include "ResultCard.h"
+
+#include "app/Look.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* makeLine(QWidget* face, const QRect& place, const QFont& font)
+{
+    QLabel* line = makeLabel(face, QString(), place.x(), place.y(), place.width(), place.height(), font);
+    line->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    return line;
+}
+
+}  // namespace
+
+ResultCard::ResultCard(const Layout& layout)
+{
+    QWidget* face = makeToolWindowFace(*this, layout.width, layout.height, palette().color(QPalette::Window));
+    const QFont font = comicFont(14.25);
+    Label1 = makeLine(face, layout.label1, font);
+    Label2 = makeLine(face, layout.label2, font);
+    const QRect& b = layout.button;
+    Command1 = makeFlatButton(face, layout.caption, BarButtonColour, b.x(), b.y(), b.width(), b.height(), font);
+    Command1->setToolTip(layout.toolTip);
+    connect(Command1, &QPushButton::clicked, this, [this] { buttonPressed(); });
+}
+
+void ResultCard::buttonPressed()
+{
+    hide();
+}
