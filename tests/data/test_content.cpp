@@ -1,0 +1,250 @@
+// The program's own content: every topic, picture and sound it ships is there
+// and in the form the program reads.
+#include "core/Topics.h"
+#include "core/WavDecoder.h"
+#include "core/WordSets.h"
+#include "support/TestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QSet>
+#include <QTest>
+#include <QtEndian>
+#include <algorithm>
+
+namespace {
+
+const QString Content = QStringLiteral(LORVANTA_DATA_DIR "/");
+const QSize WordPictureSize(250, 180);
+
+// Below this peak (-30 dB of full scale) a sound counts as silence.
+constexpr int AudiblePeak = 1024;
+
+enum class Expect { Audible, Silent };
+
+struct WavFormat {
+    quint16 code = 0;
+    quint16 channels = 0;
+    quint32 sampleRate = 0;
+    quint16 bits = 0;
+};
+
+// The "fmt " chunk of a RIFF WAVE file, wherever it lies among the chunks.
+std::optional<WavFormat> formatOf(const QByteArray& file)
+{
+    if (!file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    for (qsizetype at = 12; at + 8 <= file.size();) {
+        const char* chunk = file.constData() + at;
+        const quint32 size = qFromLittleEndian<quint32>(chunk + 4);
+        if (file.mid(at, 4) == "fmt " && size >= 16 && at + 8 + 16 <= file.size()) {
+            const char* f = chunk + 8;
+            return WavFormat{qFromLittleEndian<quint16>(f), qFromLittleEndian<quint16>(f + 2),
+                             qFromLittleEndian<quint32>(f + 4), qFromLittleEndian<quint16>(f + 14)};
+        }
+        at += 8 + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+int peakOf(const Pcm16& pcm)
+{
+    const auto* samples = reinterpret_cast<const qint16*>(pcm.samples.constData());
+    const qsizetype count = pcm.samples.size() / 2;
+    int peak = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    return peak;
+}
+
+// What is wrong with a built-in sound, or nothing. Built-in sounds are 16-bit
+// PCM, mono, at 22 050 Hz, and the program's own decoder reads them.
+QString problemWithSound(const QString& path, Expect expect = Expect::Audible)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return path + " cannot be opened";
+    const QByteArray bytes = file.readAll();
+    const std::optional<WavFormat> format = formatOf(bytes);
+    if (!format || format->code != 1 || format->bits != 16 || format->channels != 1
+        || format->sampleRate != 22050)
+        return path + " is not 16-bit PCM mono at 22 050 Hz";
+    const std::optional<Pcm16> pcm = decodeWav(bytes);
+    if (!pcm || pcm->samples.isEmpty())
+        return path + " holds no sound the program can play";
+    const bool audible = peakOf(*pcm) >= AudiblePeak;
+    if (audible != (expect == Expect::Audible))
+        return path + (audible ? " is not silent" : " is silent");
+    return {};
+}
+
+double secondsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const std::optional<Pcm16> pcm = decodeWav(file.readAll());
+    return pcm ? pcm->samples.size() / 2.0 / pcm->channels / pcm->sampleRate : 0;
+}
+
+// What is wrong with a picture, or nothing.
+QString problemWithPicture(const QString& path, QSize size)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return path + " cannot be read: " + reader.errorString();
+    if (image.size() != size)
+        return QStringLiteral("%1 is %2 x %3").arg(path).arg(image.width()).arg(image.height());
+    return {};
+}
+
+}  // namespace
+
+class TestContent : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyTopic_data();
+    void everyTopic();
+    void topicsHaveTheirOwnFolders();
+    void boardPicturesAndArtwork_data();
+    void boardPicturesAndArtwork();
+    void letterNames_data();
+    void letterNames();
+    void effectsAndMusic_data();
+    void effectsAndMusic();
+
+private:
+    // Loads topic t through the program's own loader; false if it is not found.
+    bool load(int t);
+
+    std::unique_ptr<TestApp> t_;
+};
+
+void TestContent::initTestCase()
+{
+    t_ = std::make_unique<TestApp>(Content);
+}
+
+bool TestContent::load(int t)
+{
+    SharedState& s = t_->state();
+    s.Words[0].clear();
+    s.TopicTitle = TopicTitleOf(t);
+    t_->app.wordSets().LoadBuiltInSet();
+    return !s.Words[0].isEmpty();
+}
+
+void TestContent::everyTopic_data()
+{
+    QTest::addColumn<int>("topic");
+    for (int t = 0; t < TopicCount; ++t)
+        QTest::newRow(qPrintable(TopicTitleOf(t))) << t;
+}
+
+// The topic is in the master list with nine different words, and every word
+// has its picture and its recording.
+void TestContent::everyTopic()
+{
+    QFETCH(int, topic);
+    QVERIFY2(load(topic), "the title is not in Words_s.txt");
+    const SharedState& s = t_->state();
+    QCOMPARE(s.WordCount, 9);
+    const QSet<QString> words(s.Words.begin(), s.Words.begin() + 9);
+    QVERIFY2(words.size() == 9 && !words.contains(QString()), "nine different words");
+
+    QStringList pictures;
+    for (int n = 0; n < 9; ++n) {
+        pictures << wordPicturePath(s, n);
+        const QString problem = problemWithSound(s.SoundsFolder + wordSoundMedia(s, n));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    // Second pictures ("<stem><n>a.jpg") too, where the topic has them.
+    const QDir folder(s.PicturesFolder + s.TopicStem);
+    for (const QString& name : folder.entryList({"*.jpg"}, QDir::Files, QDir::Name))
+        pictures << folder.filePath(name);
+    pictures.removeDuplicates();
+    for (const QString& picture : std::as_const(pictures)) {
+        const QString problem = problemWithPicture(picture, WordPictureSize);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+}
+
+void TestContent::topicsHaveTheirOwnFolders()
+{
+    QSet<QString> stems;
+    for (int t = 0; t < TopicCount; ++t) {
+        QVERIFY2(load(t), qPrintable(TopicTitleOf(t)));
+        stems << t_->state().TopicStem;
+    }
+    QCOMPARE(stems.size(), TopicCount);
+}
+
+void TestContent::boardPicturesAndArtwork_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    for (const char* name : {"blue.jpg", "red.jpg", "question_mark.jpg", "santa fe stucco.bmp"})
+        QTest::newRow(name) << "Pictures/" + QString(name) << WordPictureSize;
+    QTest::newRow("menu picture") << "art/menu.jpg" << QSize(929, 687);
+    QTest::newRow("cover") << "art/cover.jpg" << QSize(928, 686);
+    QTest::newRow("icon") << "art/icon.png" << QSize(256, 256);
+}
+
+void TestContent::boardPicturesAndArtwork()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QString problem = problemWithPicture(Content + path, size);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestContent::letterNames_data()
+{
+    QTest::addColumn<QString>("file");
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        QTest::newRow(QByteArray(1, letter)) << QStringLiteral("Alphabet/Alphabet%1.wav").arg(int(letter));
+}
+
+void TestContent::letterNames()
+{
+    QFETCH(QString, file);
+    const QString problem = problemWithSound(t_->state().SoundsFolder + file);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestContent::effectsAndMusic_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Expect>("expect");
+    QTest::addColumn<double>("shortest");  // seconds
+    QTest::addColumn<double>("longest");
+    QTest::newRow("Blank") << "Blank.wav" << Expect::Silent << 0.01 << 0.5;
+    QTest::newRow("dingdong") << "dingdong.wav" << Expect::Audible << 0.2 << 3.0;
+    QTest::newRow("error") << "error.wav" << Expect::Audible << 0.1 << 3.0;
+    QTest::newRow("success") << "success.wav" << Expect::Audible << 1.0 << 3.0;
+    QTest::newRow("laugh") << "laugh.wav" << Expect::Audible << 0.3 << 3.0;
+    QTest::newRow("uhu") << "uhu.wav" << Expect::Audible << 0.2 << 3.0;
+    QTest::newRow("complete") << "complete.wav" << Expect::Audible << 0.2 << 3.0;
+    QTest::newRow("click") << "click.wav" << Expect::Audible << 0.005 << 0.1;
+    // The menu starts the music again every 16 050 ms: it must be over by then.
+    QTest::newRow("music") << "music_s.wav" << Expect::Audible << 5.0 << 16.0;
+}
+
+void TestContent::effectsAndMusic()
+{
+    QFETCH(QString, file);
+    QFETCH(Expect, expect);
+    QFETCH(double, shortest);
+    QFETCH(double, longest);
+    const QString path = t_->state().SoundsFolder + file;
+    const QString problem = problemWithSound(path, expect);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const double seconds = secondsOf(path);
+    QVERIFY2(seconds >= shortest && seconds <= longest, qPrintable(QString::number(seconds) + " s"));
+}
+
+QTEST_MAIN(TestContent)
+#include "test_content.moc"
