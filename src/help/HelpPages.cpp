@@ -1,0 +1,187 @@
+#include "HelpPages.h"
+
+#include <array>
+
+namespace {
+
+// Each page is written line by line from the top of the text area. The two
+// blanks after a full stop and the blanks at the ends of some lines are part
+// of the texts.
+const std::array<QStringList, HelpPageCount>& pages()
+{
+    static const std::array<QStringList, HelpPageCount> all{{
+        // 0: General
+        {
+            "The first four games - ¡Burro!, Tres en raya, Juego de memoria and",
+            "Juego de adivinanzas - are all played with the same sets of words",
+            "and pictures. There are 78 sets of words and pictures available and",
+            "you can also create your own (see \"Creating files\").",
+            "",
+            "Two people can play against each other, or one person can play ",
+            "against the computer with a choice of three difficulty levels.",
+            "",
+            "The remaining three games - Millonario, Juego del ahorcado and",
+            "Rompecabezas - are for one player only, and involve all of the",
+            "topics.  The computer selects the topics and words at random.",
+        },
+        // 1: ¡Burro!
+        {
+            "\"¡Burro!\" (Snap)",
+            "",
+            "Players choose a letter key on the computer keyboard.",
+            "",
+            "Each player starts with 25 points.  Every time one of the pictures",
+            "changes, one point is taken off one of the players' scores and",
+            "put into a pot 'A ganar' (to be won).  When the two pictures",
+            "match, the first player to press their chosen key wins the points in",
+            "the pot.  The winner of the game is the player to take all 50 points.",
+            "",
+            "Click on 'Options' to change the speed.",
+        },
+        // 2: Juego de memoria
+        {
+            "\"Juego de memoria\" (Matching pairs)",
+            "",
+            "Eighteen boxes conceal nine pairs of pictures.  Players take turns",
+            "to view the contents of any two boxes by clicking on them.",
+            "",
+            "If the boxes contain two matching pictures, that player wins those",
+            "boxes and has another go.  The skill is in remembering where the",
+            "pictures are.",
+            "",
+            "When all of the boxes have been won, the player with the most",
+            "boxes is the winner.",
+        },
+        // 3: Tres en raya
+        {
+            "\"Tres en raya\" (Noughts and Crosses)",
+            "",
+            "Nine pictures are displayed in three rows of three.  Players take ",
+            "turns to choose one of the pictures by clicking on the correct word ",
+            "underneath.",
+            "",
+            "The object of the game is to have three squares in your own colour",
+            "across, down or diagonally and, of course, to stop your opponent",
+            "doing the same.",
+            "",
+            "Click on 'Options' to stop the used words disappearing.",
+        },
+        // 4: Juego de adivinanzas
+        {
+            "\"Juego de adivinanzas\" (Guessing / memory game)",
+            "",
+            "The nine pictures are put in a random order by the computer.",
+            "Players take turns to guess which picture is next, typing the word",
+            "underneath.  One point is given for each correct guess, and that",
+            "picture is not used again.  The winner is the player who has the most",
+            "points when all of the pictures have been guessed.",
+            "",
+            "The skill is in remembering the order of the pictures and which ones",
+            "have already been guessed.  Click on 'Options' to hide the list of ",
+            "words.",
+        },
+        // 5: Millonario
+        {
+            "\"Millonario\"",
+            "",
+            "The computer selects pictures at random from the 78 topics.  With",
+            "each picture you are given a choice of four words, all from that",
+            "topic.",
+            "",
+            "Click on the correct word to win the money.  Answer all fifteen",
+            "questions correctly and you will win a million euros (only pretend !)",
+            "",
+            "Unfortunately there is no audience to ask and no friend to phone.",
+        },
+        // 6: Juego del ahorcado
+        {
+            "\"Juego del ahorcado\" (Hangman)",
+            "",
+            "In this version of the traditional Hangman game, the computer",
+            "selects words from any of the 78 topics.",
+            "",
+            "Click on 'Options' to show capital letters or small letters.",
+        },
+        // 7: Rompecabezas
+        {
+            "\"Rompecabezas\" (Jigsaw)",
+            "",
+            "Try to guess what the picture is with as few pieces of the Rompecabezas in",
+            "place as possible.",
+            "",
+            "The computer selects words from any of the 78 topics.",
+        },
+        // 8: Sound Effects
+        {
+            "",
+            "Sound Effects",
+            "",
+            "Bleeps, cheers, etc. can be turned off (and on) by clicking on",
+            "\"Sound Effects\" above.",
+        },
+        // 9: Creating files (first page)
+        {
+            "Creating your own user files:",
+            "",
+            "First of all you must copy all the program files onto the hard drive",
+            "of your computer, so that the program runs from your computer, not",
+            "from the CD-ROM.",
+            "",
+            "Using MS Word or similar, create a text-only file containing a list",
+            "of nine words.  This can be saved anywhere on your computer.  The",
+            "name you give this file will be used to call up your pictures and",
+            "sound files.",
+            "",
+            "In ...",
+        },
+        // 10: Creating files (second page)
+        {
+            "In the \"Lorvanta\" folder, you will find sub-folders named",
+            "\"Pictures\" and \"Sounds\".  Within each of these you must create a",
+            "folder with the same name as your text file.",
+            "",
+            "Your nine pictures should be 250 X 180 pixels and saved in JPEG",
+            "format in the folder which you created in the \"Pictures\" sub-folder.",
+            "They must match the nine words in your text file and be named",
+            "\"Filename0\" to \"Filename8\" (where \"Filename\" is the name of your",
+            "text file).",
+            "",
+            "Sound files ....",
+        },
+        // 11: Creating files (third page)
+        {
+            "Sound files (optional) should be in WAV format and saved in the ",
+            "folder which you created in the \"Sounds\" sub-folder.  They must",
+            "match the nine words in your text file and be named \"Filename0\"",
+            "to \"Filename8\" (where \"Filename\" is the name of your text file).",
+            "",
+            "Of course you could also use the existing pictures and sound files,",
+            "but reorganise them into a new group to suit your own requirements.",
+            "",
+            "To play the games using your own files, simply click on \"Otros\" at",
+            "the end of the topics list and open the required text file.",
+        },
+        // 12: About
+        {
+            "Lorvanta Version 3.1",
+            "",
+            "The Spanish voices are spoken by espeak-ng.",
+            "",
+            "The Lorvanta project",
+            "",  // the line of a postal address, which the project has none of
+            "",
+            "",
+            "© 2026 The Lorvanta project.  Licensed under the GNU GPL 3 or later.",
+        },
+    }};
+    return all;
+}
+
+}  // namespace
+
+QStringList helpPageLines(int page)
+{
+    if (page < 0 || page >= HelpPageCount)
+        return {};
+    return pages()[page];
+}
