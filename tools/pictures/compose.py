@@ -79,19 +79,18 @@ def one(symbol, size=FULL, **look) -> Recipe:
     return [icon(symbol, size=size, **look)]
 
 
-def row(*symbols, size=None, y=MIDDLE[1], gap=None) -> Recipe:
+def row(*symbols, size=None, y=MIDDLE[1]) -> Recipe:
     """Emoji side by side, evenly spread across the picture."""
     count = len(symbols)
     size = size or min(FULL, 230 / count)
-    gap = gap or min(240 / count, size * 1.1)
+    gap = min(240 / count, size * 1.1)
     first = MIDDLE[0] - gap * (count - 1) / 2
     return [icon(symbol, x=first + gap * i, y=y, size=size) for i, symbol in enumerate(symbols)]
 
 
-def duo(main, extra, size=140, extra_size=80, extra_at=(190, 118), main_x=None, **look) -> Recipe:
+def duo(main, extra, size=140, extra_size=80, extra_at=(190, 118), **look) -> Recipe:
     """A main emoji with a smaller one that says what it is about (a job by its tool)."""
-    main_x = main_x if main_x is not None else 100
-    return [icon(main, x=main_x, size=size, **look),
+    return [icon(main, x=100, size=size, **look),
             icon(extra, x=extra_at[0], y=extra_at[1], size=extra_size)]
 
 

@@ -34,7 +34,8 @@ def in_room(*things):
     return [s.room(), *things]
 
 
-def drawn(paint):
+def drawing(paint):
+    """A picture that is only drawn."""
     return [s.drawn(paint)]
 
 
@@ -87,7 +88,7 @@ RECIPES = {
         "el jardín": [s.drawn(lambda pen: pen.ellipse((125, 160), 120, 26, fill=(120, 190, 90))),
                       icon("🌳", x=85, bottom=160, size=120), icon("🌷", x=160, bottom=166, size=50),
                       icon("🌻", x=205, bottom=160, size=62), icon("🌼", x=30, bottom=170, size=38)],
-        "la valla": drawn(s.fence),
+        "la valla": drawing(s.fence),
         "la piscina": [s.drawn(s.pool), icon("🛟", x=95, y=105, size=56)],
     },
     "ropay": {
@@ -157,7 +158,7 @@ RECIPES = {
         "la tienda de campaña": one("⛺"),
         "la brújula": one("🧭"),
         "las gafas de sol": one("🕶️"),
-        "el pasaporte": drawn(s.passport),
+        "el pasaporte": drawing(s.passport),
     },
     "zoo1": {
         "el elefante": one("🐘"),
@@ -195,9 +196,9 @@ RECIPES = {
         "el cuaderno": one("📒"),
         "las ceras": [icon("🖍️", x=80, size=110), icon("🖍️", x=125, size=110, hue=120),
                       icon("🖍️", x=170, size=110, hue=-120)],
-        "la pizarra": drawn(s.blackboard),
+        "la pizarra": drawing(s.blackboard),
         "las tijeras": one("✂️"),
-        "la goma": drawn(s.eraser),
+        "la goma": drawing(s.eraser),
     },
     "profesiones4": {
         "el carpintero": job("👷🏻‍♂️", "🪚"),
@@ -213,9 +214,9 @@ RECIPES = {
     },
     "coche": {
         "la rueda": pointing("🚗", tip=(70, 125), tail=(30, 20), size=170),
-        "el volante": drawn(s.steering_wheel),
+        "el volante": drawing(s.steering_wheel),
         "el asiento": one("💺"),
-        "la matrícula": drawn(s.number_plate),
+        "la matrícula": drawing(s.number_plate),
         "el faro": [icon("🚘", x=125, y=95, size=160),
                     s.drawn(lambda pen: s.headlight_glow(pen, [(72, 100), (178, 100)])),
                     pointer((70, 102), (22, 16))],
@@ -397,14 +398,14 @@ RECIPES = {
         "la estación": one("🚉"),
     },
     "mesa": {
-        "el plato": drawn(s.plate),
+        "el plato": drawing(s.plate),
         "el tenedor": one("🍴", crop=(0, 0, 0.5, 1)),
         "la cuchara": one("🥄"),
-        "el vaso": drawn(s.glass),
+        "el vaso": drawing(s.glass),
         "la taza": one("☕"),
         "la copa": one("🍷"),
-        "la servilleta": drawn(s.napkin),
-        "el mantel": drawn(s.tablecloth),
+        "la servilleta": drawing(s.napkin),
+        "el mantel": drawing(s.tablecloth),
         "el salero": one("🧂"),
     },
     "muebles": {
@@ -412,12 +413,12 @@ RECIPES = {
         "la mesa": [s.drawn(lambda pen: s.table(pen)), icon("🌷", x=125, bottom=86, size=46)],
         "la cama": one("🛏️"),
         "el sofá": one("🛋️", crop=(0, 0.4, 0.78, 1)),
-        "el armario": drawn(s.wardrobe),
+        "el armario": drawing(s.wardrobe),
         "la estantería": [s.drawn(s.shelves), icon("📚", x=90, y=42, size=44), icon("🪴", x=165, y=38, size=44),
                           icon("📚", x=160, y=92, size=44), icon("🧸", x=88, y=90, size=42),
                           icon("📚", x=125, y=142, size=44)],
         "el espejo": one("🪞"),
-        "la lámpara": drawn(s.table_lamp),
+        "la lámpara": drawing(s.table_lamp),
         "el escritorio": [s.drawn(s.desk), icon("💻", x=90, y=72, size=60)],
     },
     "pajaros": {
@@ -553,8 +554,8 @@ RECIPES = {
         "la partitura": one("🎼"),
         "el director": [icon("🤵", x=110, size=150), s.stick((150, 112), (218, 36), colour=(70, 50, 40)),
                         icon("🎶", x=210, y=130, size=50)],
-        "el triángulo": drawn(s.triangle_instrument),
-        "el arpa": drawn(s.harp),
+        "el triángulo": drawing(s.triangle_instrument),
+        "el arpa": drawing(s.harp),
     },
     "numeros1": {word: [numeral(str(n), n)] for n, word in enumerate(
         ("uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"), start=1)},
@@ -619,7 +620,7 @@ RECIPES = {
         "los calzoncillos": one("🩲"),
         "el casco": one("⛑️"),
         "los tacones": [icon("👠", x=95, y=100, size=120), icon("👠", x=160, y=80, size=110)],
-        "la corbata": drawn(s.tie),
+        "la corbata": drawing(s.tie),
         "el chaleco": one("🦺"),
         "el kimono": one("👘"),
     },
@@ -647,7 +648,7 @@ RECIPES = {
     },
     "jardin": {
         "el árbol": one("🌳"),
-        "la hierba": drawn(s.grass),
+        "la hierba": drawing(s.grass),
         "la maceta": one("🪴"),
         "el tobogán": one("🛝"),
         "el nido": one("🪺"),

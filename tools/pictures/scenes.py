@@ -17,7 +17,7 @@ FLOOR = (200, 150, 100)
 GLOW = (255, 214, 0)
 
 
-def pen_piece(paint) -> Piece:
+def drawn(paint) -> Piece:
     """A piece that is nothing but drawing: paint(pen) on one layer."""
     def draw(canvas: Canvas):
         with canvas.pen() as pen:
@@ -62,7 +62,7 @@ def ball(x, y, size=46) -> Piece:
 
 
 def box(left=80, bottom=160, size=80, open_top=False) -> Piece:
-    return pen_piece(lambda pen: cube(pen, left, bottom, size, open_top))
+    return drawn(lambda pen: cube(pen, left, bottom, size, open_top))
 
 
 def circling_arrow() -> Piece:
@@ -75,7 +75,7 @@ def circling_arrow() -> Piece:
         tail = (centre[0] + rx * math.cos(angle - 0.2), centre[1] + ry * math.sin(angle - 0.2))
         tip = (centre[0] + rx * math.cos(angle + 0.15), centre[1] + ry * math.sin(angle + 0.15))
         arrow_head(pen, tail, tip, (30, 120, 220), head=16, head_width=18)
-    return pen_piece(paint)
+    return drawn(paint)
 
 
 def jump_arc(start, end) -> Piece:
@@ -86,17 +86,17 @@ def jump_arc(start, end) -> Piece:
             x = start[0] + (end[0] - start[0]) * t
             y = start[1] + (end[1] - start[1]) * t - 60 * math.sin(math.pi * t)
             pen.ellipse((x, y), 2.5, 2.5, fill=(30, 120, 220))
-    return pen_piece(paint)
+    return drawn(paint)
 
 
 POSITIONS = {
     "encima": lambda: [box(), ball(120, 57)],
-    "debajo": lambda: [ball(123, 141, 40), pen_piece(lambda pen: cube(pen, 85, 120, 70))],
+    "debajo": lambda: [ball(123, 141, 40), drawn(lambda pen: cube(pen, 85, 120, 70))],
     "delante": lambda: [box(70, 130, 80), ball(112, 145, 54)],
     "detras": lambda: [ball(178, 66, 46), box(80, 160, 80)],
     "al lado": lambda: [box(50, 160, 80), ball(185, 137)],
     "dentro": lambda: [box(80, 160, 80, open_top=True), ball(134, 72, 46),
-                       pen_piece(lambda pen: front_of_cube(pen, 80, 160, 80))],
+                       drawn(lambda pen: front_of_cube(pen, 80, 160, 80))],
     "fuera": lambda: [box(40, 160, 80, open_top=True), jump_arc((105, 70), (195, 130)),
                       ball(205, 137)],
     "entre": lambda: [box(14, 160, 64), ball(125, 138), box(156, 160, 64)],
@@ -139,11 +139,18 @@ def room(wall=WALL, floor=FLOOR, glow=None) -> Piece:
         for x in range(-40, 300, 28):  # floor boards
             pen.line([(x, 180), (left + (x + 40) * (right - left) / 340, bottom)],
                      darker(floor, 0.15), 1)
+
+    def light_up(pen):
+        for name in {"walls": ["left", "back", "right"]}.get(glow, [glow]):
+            pen.polygon(room_surfaces()[name], fill=GLOW)
+
+    def draw(canvas: Canvas):
+        with canvas.pen() as pen:
+            paint(pen)
         if glow:
-            lit = {"walls": ["left", "back", "right"]}.get(glow, [glow])
-            for name in lit:
-                pen.polygon(room_surfaces()[name], fill=GLOW + (150,))
-    return pen_piece(paint)
+            with canvas.pen(opacity=0.6) as pen:
+                light_up(pen)
+    return draw
 
 
 def room_with(glow_part: str, tip, tail) -> list[Piece]:
@@ -155,7 +162,7 @@ def window_on_back() -> Piece:
         pen.box(100, 45, 150, 90, fill=(170, 215, 250), outline=WHITE, width=4)
         pen.line([(125, 45), (125, 90)], WHITE, 3)
         pen.line([(100, 67), (150, 67)], WHITE, 3)
-    return pen_piece(paint)
+    return drawn(paint)
 
 
 def stairs() -> Piece:
@@ -173,7 +180,7 @@ def stairs() -> Piece:
         for i in range(0, steps + 1, 2):
             x = left + i * run
             pen.line([(x, bottom - i * rise - 60), (x, bottom - i * rise)], darker(WOOD, 0.4), 3)
-    return pen_piece(paint)
+    return drawn(paint)
 
 
 # ---- shop fronts ----
@@ -196,7 +203,7 @@ def shopfront(goods, awning, sign=None) -> list[Piece]:
         pen.ellipse((203, 134), 3, 3, fill=(250, 210, 80))
         floor_shadow(pen, (125, 173), 110, 4)
     window = [icon(symbol, x=x, y=132, size=38) for symbol, x in zip(goods, (58, 93, 128))]
-    return [pen_piece(paint), *window, sign or icon(goods[0], x=125, y=25, size=38, shadow=False)]
+    return [drawn(paint), *window, sign or icon(goods[0], x=125, y=25, size=38, shadow=False)]
 
 
 # ---- furniture and household things ----
@@ -468,12 +475,10 @@ def microwave(pen):
 
 def stick(start, end, colour=WHITE, width=3) -> Piece:
     """A plain stick: the conductor's baton."""
-    return pen_piece(lambda pen: pen.line([start, end], colour, width))
+    return drawn(lambda pen: pen.line([start, end], colour, width))
 
 
-def drawn(paint) -> Piece:
-    return pen_piece(paint)
-
+# ---- at table, in the garden, on the road ----
 
 def plate(pen, centre=(125, 95), rx=100, ry=68):
     """A plain white plate seen a little from above."""
@@ -491,6 +496,10 @@ def glass(pen, liquid=(150, 205, 245), level=0.75, cream=None, straw=None, left=
     outline = [(left, top), (right, top), (right - taper, bottom), (left + taper, bottom)]
     surface = bottom - (bottom - top) * level
     inset = taper * (surface - top) / (bottom - top)
+    # One layer does not blend what is drawn on it: the see-through glass goes first,
+    # what is in it over that, and the rim and the gleam last.
+    floor_shadow(pen, ((left + right) / 2, bottom + 2), (right - left) / 2)
+    pen.polygon(outline, fill=(225, 238, 250))
     if straw:
         pen.line([(right - 22, surface + 20), (right + 14, top - 22)], straw, 6)
     pen.polygon([(left + inset + 3, surface), (right - inset - 3, surface),
@@ -498,9 +507,8 @@ def glass(pen, liquid=(150, 205, 245), level=0.75, cream=None, straw=None, left=
     if cream:
         for x in range(int(left + 14), int(right - 8), 16):
             pen.ellipse((x, surface - 4), 12, 9, fill=cream)
-    pen.polygon(outline, fill=(220, 235, 250, 70), outline=(150, 175, 200), width=2.5)
-    pen.line([(left + 10, top + 10), (left + 16, bottom - 14)], (255, 255, 255, 170), 4)
-    floor_shadow(pen, ((left + right) / 2, bottom + 2), (right - left) / 2)
+    pen.polygon(outline, outline=(150, 175, 200), width=2.5)
+    pen.line([(left + 10, top + 10), (left + 16, bottom - 14)], (255, 255, 255), 4)
 
 
 def table_lamp(pen):
