@@ -10,6 +10,7 @@
 #include "dialogs/WinGame.h"
 #include "dialogs/WinPoints.h"
 #include "app/GameWindow.h"
+#include "games/memory/Memory.h"
 #include "help/Help.h"
 #include "menu/Menu.h"
 
@@ -78,10 +79,13 @@ WinGame& App::winGame() { return created(winGame_); }
 WinPoints& App::winPoints() { return created(winPoints_); }
 MemMatch& App::memMatch() { return created(memMatch_); }
 Help& App::help() { return created(help_); }
+Memory& App::memory() { return created(memory_); }
 
 GameWindow* App::gameWindow(int game)
 {
     switch (game) {
+    case 2:
+        return &memory();
     default:
         return nullptr;
     }

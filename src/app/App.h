@@ -23,6 +23,7 @@ class WinGame;
 class WinPoints;
 class MemMatch;
 class Help;
+class Memory;
 
 // The program: the shared state, the seams (clock, random source, sound
 // player, modal dialogs) and the windows, each created the first time it is
@@ -63,6 +64,7 @@ public:
     WinPoints& winPoints();
     MemMatch& memMatch();
     Help& help();
+    Memory& memory();
     // The window of game 1-7; null for a game that has no window yet.
     GameWindow* gameWindow(int game);
     // After a cancelled player set-up: the current game's timer that brings
@@ -102,4 +104,5 @@ private:
     std::unique_ptr<WinPoints> winPoints_;
     std::unique_ptr<MemMatch> memMatch_;
     std::unique_ptr<Help> help_;
+    std::unique_ptr<Memory> memory_;
 };

@@ -1,0 +1,375 @@
+#include "GameFrame.h"
+
+#include "ClickLabel.h"
+#include "Placeholder.h"
+#include "WordFont.h"
+#include "app/App.h"
+#include "app/Look.h"
+#include "dialogs/GetNames.h"
+#include "dialogs/GetWords.h"
+#include "dialogs/Options.h"
+#include "dialogs/WinGame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr QSize OuterSize(934, 704);
+constexpr int PanelWidth = 929;
+// The viewer's frame and the picture area inside its one-pixel border.
+constexpr QSize ViewerFrameSize(252, 182);
+constexpr QSize PictureArea(250, 180);
+constexpr int StartupMs = 500;
+
+QColor systemWindowColour()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+// A label with a single black border on the system window colour.
+void giveBorder(QLabel& label)
+{
+    label.setFrameStyle(QFrame::Box | QFrame::Plain);
+    label.setLineWidth(1);
+    setBackgroundColour(&label, systemWindowColour());
+}
+
+}  // namespace
+
+GameFrame::GameFrame(App& app, QWidget& window, int game, FrameGame& board)
+    : OpeningTimer(app.clock(), frameLayout(game).openingMs, [this] {
+          OpeningTimer.stop();
+          TimerStartup.start();
+      }),
+      TimerStartup(app.clock(), StartupMs, [this] { OpeningSequence(); }),
+      Timer3(app.clock(), frameLayout(game).playersCancelledMs, [this] {
+          Timer3.stop();
+          ReturnToMenu();
+      }),
+      app_(app),
+      window_(window),
+      game_(board),
+      layout_(frameLayout(game))
+{
+    buildWindow();
+    buildViewer();
+    buildBar();
+    if (layout_.turnLabel) {
+        PlayerName = makeLabel(Background, {}, layout_.turnLabel->x(), layout_.turnLabel->y(), 0, 0, comicFont(14.25));
+        PlayerName->hide();
+    }
+    window_.installEventFilter(this);
+}
+
+SharedState& GameFrame::state() const
+{
+    return app_.state();
+}
+
+void GameFrame::buildWindow()
+{
+    window_.setWindowTitle(layout_.title);
+    window_.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setBackgroundColour(&window_, layout_.colour);
+    Background = new QWidget(&window_);
+    Background->resize(PanelWidth, layout_.panelHeight);
+    Background->setFocusPolicy(Qt::StrongFocus);
+    setBackgroundColour(Background, layout_.colour);
+    placeInMiddle(window_, OuterSize.width(), OuterSize.height());
+    centrePanel(window_, *Background);
+}
+
+QPushButton* GameFrame::barButton(const BarButton& button)
+{
+    const QRect& at = button.place;
+    QPushButton* made = makeFlatButton(Background, button.caption, BarButtonColour, at.x(), at.y(), at.width(),
+                                       at.height(), comicFont(14.25));
+    made->setToolTip(button.toolTip);
+    made->hide();
+    return made;
+}
+
+void GameFrame::buildBar()
+{
+    Command1 = barButton(layout_.command(1));
+    Command2 = barButton(layout_.command(2));
+    Command3 = barButton(layout_.command(3));
+    Command4 = barButton(layout_.command(4));
+    Command5 = barButton(layout_.command(5));
+    Command6 = barButton(layout_.command(6));
+    Command7 = barButton(layout_.command(7));
+    Command8 = barButton(layout_.command(8));
+    Command9 = barButton(layout_.command(9));
+    Replay = barButton(layout_.replay);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { startClicked(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { game_.StopAction(); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        app_.openDialog(app_.getNames().Timer2, app_.getNames());
+        afterSetUp();
+    });
+    connect(Command4, &QPushButton::clicked, this, [this] { changeWordsClicked(); });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        app_.openDialog(app_.options().Timer1, app_.options());
+        afterSetUp();
+    });
+    connect(Command6, &QPushButton::clicked, this, [this] { seeWordsClicked(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { app_.openHelp(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { ReturnToMenu(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { nextClicked(); });
+    connect(Replay, &QPushButton::clicked, this, [this] { replayWord(); });
+}
+
+void GameFrame::buildViewer()
+{
+    ViewerFrame = new QLabel(Background);
+    ViewerFrame->setGeometry(QRect(layout_.viewerPicture, ViewerFrameSize));
+    giveBorder(*ViewerFrame);
+    ViewerImage = new QLabel(ViewerFrame);
+    ViewerFrame->setVisible(layout_.viewerIsBoard);
+
+    ViewerWord = new ClickLabel(Background);
+    ViewerWord->setGeometry(layout_.viewerWord);
+    giveBorder(*ViewerWord);
+    ViewerWord->setAlignment(Qt::AlignCenter);
+    ViewerWord->setFont(comicFont(21.75));
+    ViewerWord->setVisible(layout_.viewerIsBoard);
+    ViewerWord->onClick = [this] {
+        if (ViewerMode && ShownWord >= 0)
+            replayWord();
+    };
+}
+
+bool GameFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            centrePanel(window_, *Background);
+        else if (event->type() == QEvent::Close)
+            app_.endProgram();  // the close box ends the program, also in the middle of a game
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// --- The bar ---------------------------------------------------------------
+
+void GameFrame::showBar(BarState barState)
+{
+    const bool stopped = barState == BarState::Stopped;
+    for (QPushButton* button : {Command1, Command3, Command4, Command5, Command6, Command7, Command8})
+        button->setVisible(stopped);
+    Command2->setVisible(!stopped);
+    Command9->setVisible(barState == BarState::ViewingWords);
+    Replay->hide();  // the viewer shows it with its first word
+}
+
+void GameFrame::showStopped()
+{
+    showBar(BarState::Stopped);
+    clearTurn();
+    ViewerMode = false;
+    if (layout_.viewerIsBoard) {
+        ViewerWord->clear();
+    } else {
+        ViewerWord->hide();
+        ViewerFrame->hide();
+    }
+    game_.showBoard(true);
+}
+
+void GameFrame::startClicked()
+{
+    if (state().Words[0].isEmpty()) {
+        // No topic yet: the chooser opens instead, and "Comenzar" starts the
+        // game once a topic is loaded.
+        app_.openDialog(app_.getWords().Timer1, app_.getWords());
+        afterSetUp();
+        return;
+    }
+    showBar(BarState::Playing);
+    game_.StartAction();
+}
+
+void GameFrame::changeWordsClicked()
+{
+    app_.openDialog(app_.getWords().Timer1, app_.getWords());
+    if (state().Words[0].isEmpty())  // the chosen file could not be used
+        ReturnToMenu();
+    else
+        afterSetUp();
+}
+
+void GameFrame::afterSetUp()
+{
+    if (Command1->isVisible())
+        Command1->setFocus();
+}
+
+// --- Opening and the way back ------------------------------------------------
+
+bool GameFrame::playersSet() const
+{
+    const SharedState& s = state();
+    const bool named = !s.PlayerAName.isEmpty() && !s.PlayerBName.isEmpty();
+    return layout_.keysNeeded ? named && s.PlayerAKey != 0 && s.PlayerBKey != 0 : named;
+}
+
+void GameFrame::askForPlayers()
+{
+    GetNames& names = app_.getNames();
+    names.prepareForOpening(layout_.keysNeeded);
+    app_.openDialog(names.Timer2, names);
+}
+
+void GameFrame::askForTopic()
+{
+    app_.openDialog(app_.getWords().Timer1, app_.getWords());
+}
+
+void GameFrame::OpeningSequence()
+{
+    TimerStartup.stop();
+    window_.unsetCursor();
+    SharedState& s = state();
+    s.PlayersCancelled = false;
+    if (!playersSet()) {
+        askForPlayers();
+        if (s.PlayersCancelled)
+            return;  // Timer3 brings the menu back
+    }
+    s.TopicCancelled = false;
+    if (s.Words[0].isEmpty())
+        askForTopic();
+    if (s.TopicCancelled)
+        ReturnToMenu();
+    else
+        game_.StopAction();
+}
+
+void GameFrame::ReturnToMenu()
+{
+    app_.ReturnToMenu(window_);
+}
+
+// --- The word viewer ---------------------------------------------------------
+
+void GameFrame::seeWordsClicked()
+{
+    showBar(BarState::ViewingWords);
+    game_.showBoard(false);
+    ViewerFrame->show();
+    ViewerWord->show();
+    ShownWord = -1;
+    ViewerMode = true;
+    Command9->setFocus();
+    ShowNextWord();
+}
+
+void GameFrame::nextClicked()
+{
+    if (ShownWord + 1 != state().WordCount) {
+        ShowNextWord();
+        return;
+    }
+    Command9->hide();
+    Command9->setText(layout_.command(9).caption);
+    Command9->setToolTip(layout_.command(9).toolTip);
+    game_.StopAction();
+}
+
+void GameFrame::ShowNextWord()
+{
+    const int i = ++ShownWord;
+    showWord(*ViewerWord, i);
+    showPicture(*ViewerImage, i);
+    playWord(i);
+    Replay->show();
+    const bool last = i == state().WordCount - 1;
+    Command9->setText(last ? "Terminar" : layout_.command(9).caption);
+    Command9->setToolTip(last ? " Finish " : layout_.command(9).toolTip);
+    Command9->setFocus();
+}
+
+void GameFrame::showWord(QLabel& label, int i)
+{
+    const SharedState& s = state();
+    const QString& word = s.CapitalLetters ? s.WordsUpper[i] : s.Words[i];
+    label.setFont(comicFont(wordFontSize(word, s.CapitalLetters)));
+    label.setText(word);
+}
+
+void GameFrame::showPicture(QLabel& image, int i)
+{
+    QImage shown = picture(wordPicturePath(state(), i));
+    // A picture larger than the frame (a teacher's own, say) is made to fit.
+    if (shown.width() > PictureArea.width() || shown.height() > PictureArea.height())
+        shown = shown.scaled(PictureArea, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image.setPixmap(QPixmap::fromImage(shown));
+    image.setGeometry((ViewerFrameSize.width() - shown.width()) / 2, (ViewerFrameSize.height() - shown.height()) / 2,
+                      shown.width(), shown.height());
+}
+
+QImage GameFrame::picture(const QString& path)
+{
+    const QImage image = app_.pictures().picture(path);
+    return image.isNull() ? placeholderPicture(PictureArea) : image;
+}
+
+void GameFrame::playWord(int i)
+{
+    state().MediaPath = wordSoundMedia(state(), i);
+    replayWord();
+}
+
+void GameFrame::replayWord()
+{
+    const SharedState& s = state();
+    if (s.OwnFiles)
+        app_.sound().PlayFile(s.MediaPath);
+    else
+        app_.sound().PlayEffect(s.MediaPath);
+}
+
+// --- Turn label and winner ---------------------------------------------------
+
+void GameFrame::showTurn()
+{
+    const SharedState& s = state();
+    const bool playerA = s.CurrentPlayer == 1;
+    PlayerName->setText("Jugador: " + (playerA ? s.PlayerAName : s.PlayerBName));
+    setTextColour(PlayerName, playerA ? PlayerAColour : PlayerBColour);
+    PlayerName->adjustSize();
+    PlayerName->show();
+}
+
+void GameFrame::clearTurn()
+{
+    if (!PlayerName)
+        return;
+    PlayerName->clear();
+    PlayerName->hide();
+}
+
+bool GameFrame::computerToMove() const
+{
+    return PlayerName && PlayerName->text() == "Jugador: " + ComputerName;
+}
+
+void GameFrame::announce(const GameResult& result, int top, std::optional<int> left)
+{
+    app_.PlayEffectIfOn(result.sound);
+    WinGame& card = app_.winGame();
+    card.Label1->clear();
+    card.Label1->setToolTip({});
+    card.Label2->setText(result.name + " gana!");
+    card.Label2->setToolTip(result.toolTip);
+    setTextColour(card.Label2, result.colour);
+    const QPoint at = Background->mapToGlobal(QPoint(left.value_or(0), top));
+    card.move(left ? at.x() : card.x(), at.y());
+    app_.showModal(card);
+    game_.StopAction();
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "FrameLayout.h"
+#include "core/Clock.h"
+
+#include <QObject>
+#include <optional>
+
+class App;
+class ClickLabel;
+class QLabel;
+class QPushButton;
+class QWidget;
+struct SharedState;
+
+// What a picture-word game adds to the frame it sits in.
+class FrameGame {
+public:
+    virtual ~FrameGame() = default;
+    // "Comenzar" with a topic loaded; the bar is already in the Playing state.
+    virtual void StartAction() = 0;
+    // "Parar"; also the end of the opening, of every game and of the word
+    // viewer. Ends by showing the frame stopped (GameFrame::showStopped).
+    virtual void StopAction() = 0;
+    // The game's board, hidden while the word viewer shows the words.
+    virtual void showBoard(bool shown) = 0;
+};
+
+// The bar's three states. Only a stopped game lets the user reach the set-up
+// dialogs, the help and the menu; during play and in the viewer the only way
+// out is "Parar".
+enum class BarState { Stopped, Playing, ViewingWords };
+
+// What the winner card announces at the end of a game.
+struct GameResult {
+    QString name;     // shown as name + " gana!"
+    QColor colour;    // of that line
+    QString toolTip;  // of that line
+    QString sound;    // the end sound, played when the effects are on
+};
+
+// The frame of the four picture-word games: the window's size, colour and
+// centred panel, the bar of buttons, the opening sequence that asks for the
+// players and a topic, the word viewer, the turn label, the winner card and
+// the way back to the menu. Each game window has one and adds its board.
+class GameFrame : public QObject {
+public:
+    // Sets up `window` as the frame of game 1..4.
+    GameFrame(App& app, QWidget& window, int game, FrameGame& board);
+
+    const FrameLayout& layout() const { return layout_; }
+
+    QWidget* Background;    // the panel that holds every control
+    QPushButton* Command1;  // "Comenzar"
+    QPushButton* Command2;  // "Parar"
+    QPushButton* Command3;  // "Cambiar de jugadores"
+    QPushButton* Command4;  // "Cambiar las palabras"
+    QPushButton* Command5;  // "Opciones"
+    QPushButton* Command6;  // "Ver las palabras"
+    QPushButton* Command7;  // "Notas"
+    QPushButton* Command8;  // "Menú"
+    QPushButton* Command9;  // "Siguiente", "Terminar" on the last word
+    QPushButton* Replay;    // "Otra vez": Command11 (Command10 in "Tres en raya")
+    // The word viewer: PictureBox1, Image1 and WordBox1 in most games.
+    QLabel* ViewerFrame;     // 252 x 182, holds the picture
+    QLabel* ViewerImage;     // the picture, at its own size, centred
+    ClickLabel* ViewerWord;  // the word; a click says it again
+    QLabel* PlayerName = nullptr;  // "Jugador: " + the player to move; none in "¡Burro!"
+
+    Timer OpeningTimer;  // started by the menu: its tick starts TimerStartup
+    Timer TimerStartup;  // 500 ms later: OpeningSequence
+    Timer Timer3;        // players cancelled: back to the menu
+
+    int ShownWord = -1;       // the word the viewer shows, -1 before the first
+    bool ViewerMode = false;  // the viewer is on
+
+    void showBar(BarState state);
+    // The frame's part of every stop action: the bar stopped, the turn label
+    // blank, the viewer left and the board shown.
+    void showStopped();
+
+    // The turn label for CurrentPlayer, in the player's colour.
+    void showTurn();
+    void clearTurn();
+    // Whether the player to move is the computer: the turn label says so.
+    bool computerToMove() const;
+
+    // Word i of the set in a word label, at the size that fits it.
+    void showWord(QLabel& label, int i);
+    // Picture i of the set in a 252 x 182 frame's image, centred.
+    void showPicture(QLabel& image, int i);
+    // Says word i and keeps it in MediaPath for "Otra vez".
+    void playWord(int i);
+    void replayWord();
+    // The picture at `path`, or the placeholder when it cannot be read.
+    QImage picture(const QString& path);
+
+    // The winner card, `top` px below the top of the panel (and `left` px
+    // right of its left edge when given); then the game's stop action.
+    void announce(const GameResult& result, int top, std::optional<int> left = {});
+
+    void OpeningSequence();
+    void ShowNextWord();
+    void ReturnToMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildBar();
+    void buildViewer();
+    QPushButton* barButton(const BarButton& button);
+    bool playersSet() const;
+    void askForPlayers();
+    void askForTopic();
+    void startClicked();
+    void changeWordsClicked();
+    void seeWordsClicked();
+    void nextClicked();
+    void afterSetUp();
+    SharedState& state() const;
+
+    App& app_;
+    QWidget& window_;
+    FrameGame& game_;
+    const FrameLayout& layout_;
+};

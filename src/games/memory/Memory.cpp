@@ -1,0 +1,264 @@
+#include "Memory.h"
+
+#include "app/App.h"
+#include "app/Look.h"
+#include "dialogs/MemMatch.h"
+#include "games/frame/ClickLabel.h"
+#include "games/frame/DrawOrder.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace {
+
+constexpr int GameNumber = 2;
+constexpr QSize CardSize(185, 139);
+constexpr int RowTop[] = {0, 138, 276, 412};
+constexpr int ColumnLeft[] = {0, 184, 368, 552, 736};
+constexpr int WinnerCardTop = 276;  // level with the third row of cards
+
+const QString CardBack = QStringLiteral("santa fe stucco.bmp");
+
+}  // namespace
+
+Memory::Memory(App& app)
+    : frame(app, *this, GameNumber, *this),
+      Timer2(app.clock(), 1700, [this] { JudgePair(); }),
+      Timer4(app.clock(), 500, [this] { ComputerMove(); }),
+      Timer5(app.clock(), 1800, [this] {
+          Timer5.stop();
+          computerTurns(ComputerSecond);
+      }),
+      Timer6(app.clock(), 20, [this] { TakePair(); }),
+      app_(app)
+{
+    buildBoard();
+}
+
+SharedState& Memory::state()
+{
+    return app_.state();
+}
+
+void Memory::buildBoard()
+{
+    Picture1 = new QWidget(frame.Background);
+    Picture1->setGeometry(6, 0, 921, 563);
+    Picture1->lower();  // the bar's buttons lie over the board
+    const QImage back = boardPicture(CardBack);
+    int c = 0;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const bool middleRow = row == 1 || row == 2;
+            if (middleRow && column == 2)
+                continue;  // the middle rows leave the middle column free
+            ClickLabel* card = new ClickLabel(Picture1);
+            card->setGeometry(QRect(QPoint(ColumnLeft[column], RowTop[row]), CardSize));
+            card->setFrameStyle(QFrame::Box | QFrame::Plain);
+            card->setScaledContents(true);
+            card->onClick = [this, c] { TurnCard(c); };
+            PictureBox[c++] = card;
+        }
+    }
+    for (int card = 0; card < CardCount; ++card)
+        showOnCard(card, back);
+}
+
+// --- Pictures ----------------------------------------------------------------
+
+void Memory::showOnCard(int c, const QImage& picture)
+{
+    PictureBox[c]->setPixmap(QPixmap::fromImage(picture));
+}
+
+QImage Memory::boardPicture(const QString& name)
+{
+    return frame.picture(state().PicturesFolder + name);
+}
+
+// Both cards of a pair show the topic's second picture of the word where it
+// has one, else the ordinary picture.
+QImage Memory::cardPicture(int word)
+{
+    const SharedState& s = state();
+    if (!s.OwnFiles) {
+        const QImage variant = app_.pictures().picture(wordPicturePath(s, word, "a"));
+        if (!variant.isNull())
+            return variant;
+    }
+    return frame.picture(wordPicturePath(s, word));
+}
+
+void Memory::turnBack(int c)
+{
+    showOnCard(c, boardPicture(CardBack));
+    CardState[c] = FaceDown;
+}
+
+// --- The frame's part --------------------------------------------------------
+
+void Memory::showBoard(bool shown)
+{
+    Picture1->setVisible(shown);
+}
+
+void Memory::StartAction()
+{
+    frame.Background->setFocus();
+    ShuffleAndStart();
+}
+
+void Memory::StopAction()
+{
+    for (Timer* timer : {&Timer2, &frame.Timer3, &Timer4, &Timer5, &Timer6})
+        timer->stop();
+    for (int c = 0; c < CardCount; ++c) {
+        if (CardState[c] != FaceDown)
+            turnBack(c);
+        CardSeen[c] = 0;  // the computer forgets what it saw
+    }
+    frame.showStopped();
+    state().InputReady = false;
+}
+
+// --- A game ------------------------------------------------------------------
+
+void Memory::ShuffleAndStart()
+{
+    SharedState& s = state();
+    const std::vector<int> order = drawOrder(app_.random(), CardCount);
+    std::copy(order.begin(), order.end(), s.CardOrder.begin());
+    s.CurrentPlayer = firstPlayer(s.NextStarter);
+    frame.showTurn();
+    s.PointsA = s.PointsB = 0;
+    FirstCard = SecondCard = -1;
+    ComputerClicking = false;
+    awaitMove();
+}
+
+// The player to move: the computer after a short pause, or a person's click.
+void Memory::awaitMove()
+{
+    if (frame.computerToMove())
+        Timer4.start();
+    else
+        state().InputReady = true;
+}
+
+void Memory::TurnCard(int c)
+{
+    SharedState& s = state();
+    if (CardState[c] != FaceDown || (!s.InputReady && !ComputerClicking)) {
+        QApplication::beep();
+        return;
+    }
+    const int word = wordOfItem(s.CardOrder[c]);
+    showOnCard(c, cardPicture(word));
+    frame.playWord(word);
+    CardState[c] = FaceUp;
+    ++CardSeen[c];
+    if (FirstCard == -1) {
+        FirstCard = c;
+        return;
+    }
+    SecondCard = c;
+    s.InputReady = false;
+    Timer2.start();  // both cards stay up for 1.7 s
+}
+
+void Memory::JudgePair()
+{
+    Timer2.stop();
+    SharedState& s = state();
+    if (isPair(s.CardOrder[FirstCard], s.CardOrder[SecondCard])) {
+        Timer6.start();
+        return;
+    }
+    const QString other = s.CurrentPlayer == 1 ? s.PlayerBName : s.PlayerAName;
+    MemMatch& card = app_.memMatch();
+    // The sorry line in black, the next player's line in that player's colour.
+    card.Label1->setText("¡ Qué pena ! ");
+    card.Label1->setToolTip(" Bad luck! ");
+    setTextColour(card.Label1, Qt::black);
+    card.Label2->setText(other + " juega.");
+    card.Label2->setToolTip(other == ComputerName ? " Computer's turn. " : " " + other + "'s turn.");
+    setTextColour(card.Label2, s.CurrentPlayer == 1 ? PlayerBColour : PlayerAColour);
+    app_.PlayEffectIfOn("error.wav");
+    app_.showModal(card);  // the two cards stay up until "Continuar"
+    frame.Background->setFocus();
+
+    turnBack(FirstCard);
+    turnBack(SecondCard);
+    FirstCard = SecondCard = -1;
+    s.CurrentPlayer = s.CurrentPlayer == 1 ? 2 : 1;
+    frame.showTurn();
+    awaitMove();
+}
+
+void Memory::TakePair()
+{
+    Timer6.stop();
+    SharedState& s = state();
+    const bool playerA = s.CurrentPlayer == 1;
+    ++(playerA ? s.PointsA : s.PointsB);
+    CardState[FirstCard] = CardState[SecondCard] = Won;
+    PointWinner = playerA ? s.PlayerAName : s.PlayerBName;
+    const QColor colour = playerA ? PlayerAColour : PlayerBColour;
+    MemMatch& card = app_.memMatch();
+    setTextColour(card.Label1, colour);
+    setTextColour(card.Label2, colour);
+    const QImage won = boardPicture(playerA ? "blue.jpg" : "red.jpg");
+    showOnCard(FirstCard, won);
+    showOnCard(SecondCard, won);
+
+    if (s.PointsA + s.PointsB >= PairCount) {  // the ninth pair ends the game
+        frame.clearTurn();
+        AnnounceWinner();
+        return;
+    }
+    card.Label1->setText("Bravo, " + PointWinner + "!");
+    card.Label1->setToolTip(PointWinner == ComputerName ? " Well done, computer! "
+                                                        : " Well done, " + PointWinner + "! ");
+    card.Label2->setText("¡ Inténtolo de nuevo !");
+    card.Label2->setToolTip(" Have another go. ");
+    app_.PlayEffectIfOn("dingdong.wav");
+    app_.showModal(card);
+    frame.Background->setFocus();
+
+    FirstCard = SecondCard = -1;
+    awaitMove();  // the finder plays again
+}
+
+void Memory::AnnounceWinner()
+{
+    SharedState& s = state();
+    // Nine pairs cannot be shared equally.
+    const bool playerA = s.PointsA > s.PointsB;
+    s.NextStarter = playerA ? 1 : 2;
+    PointWinner = playerA ? s.PlayerAName : s.PlayerBName;
+    const bool computerWon = !playerA && !s.TwoPlayers;
+    frame.announce({PointWinner, playerA ? PlayerAColour : PlayerBColour,
+                    PointWinner == ComputerName ? " The computer wins! " : " " + PointWinner + " wins!",
+                    computerWon ? "laugh.wav" : "success.wav"},
+                   WinnerCardTop);
+}
+
+// --- The computer ------------------------------------------------------------
+
+void Memory::ComputerMove()
+{
+    Timer4.stop();
+    const ComputerChoice choice =
+        chooseComputerCards(CardState, CardSeen, state().CardOrder, state().Difficulty, app_.random());
+    ComputerFirst = choice.first;
+    ComputerSecond = choice.second;
+    computerTurns(ComputerFirst);
+    Timer5.start();
+}
+
+void Memory::computerTurns(int c)
+{
+    ComputerClicking = true;
+    TurnCard(c);
+    ComputerClicking = false;
+}
