@@ -3,10 +3,25 @@
 #include "core/QtSoundPlayer.h"
 
 #include <QApplication>
+#include <QIcon>
+
+namespace {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "64", "128"})
+        icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
+    icon.addFile(":/art/icon.png");
+    return icon;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(programIcon());
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     QtSoundPlayer player;
