@@ -1,0 +1,185 @@
+#include "NameTyping.h"
+
+#include "SharedState.h"
+
+namespace {
+
+constexpr int SnapGame = 1;
+
+bool isSmallLetter(QChar c)
+{
+    return c >= u'a' && c <= u'z';
+}
+
+bool isCapitalLetter(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+QChar capitalOf(QChar c)
+{
+    return QChar(c.unicode() - 32);
+}
+
+// The selection taken out: what is left, the cursor where the selection began.
+BoxText withoutSelection(const BoxText& box)
+{
+    return {QString(box.text).remove(box.start, box.length), box.start};
+}
+
+BoxText inserted(const BoxText& box, QChar c, bool keyBox)
+{
+    BoxText result = withoutSelection(box);
+    if (result.text.size() >= (keyBox ? 1 : MaxNameLength))
+        return box;
+    result.text.insert(result.start, c);
+    ++result.start;
+    return result;
+}
+
+BoxText deletedBeforeCursor(const BoxText& box)
+{
+    if (box.length > 0)
+        return withoutSelection(box);
+    if (box.start == 0)
+        return box;
+    return {QString(box.text).remove(box.start - 1, 1), box.start - 1};
+}
+
+EnterMove focusOn(int box)
+{
+    return {EnterMove::Focus, box};
+}
+
+const EnterMove Confirm{EnterMove::Confirm};
+const EnterMove Beep{EnterMove::Beep};
+const EnterMove Nothing{};
+
+}  // namespace
+
+QChar typedNameCharacter(const QString& before, QChar typed)
+{
+    const bool startsWord = before.isEmpty() || before.endsWith(u' ');
+    return isSmallLetter(typed) && startsWord ? capitalOf(typed) : typed;
+}
+
+std::optional<QChar> typedKeyCharacter(QChar typed)
+{
+    if (isSmallLetter(typed))
+        return capitalOf(typed);
+    if (isCapitalLetter(typed))
+        return typed;
+    return std::nullopt;
+}
+
+QChar onScreenLetter(const QString& before, QChar letter, bool keyBox)
+{
+    const bool capital = keyBox || before.isEmpty() || before.endsWith(u' ') || before.endsWith(u'\'')
+                         || before.endsWith(u"Mc");
+    return capital ? capitalOf(letter) : letter;
+}
+
+BoxText pressOnScreenKey(const BoxText& box, int key, bool keyBox)
+{
+    switch (key) {
+    case CursorLeftKey:
+        return box.start > 0 ? BoxText{box.text, box.start - 1} : box;
+    case CursorRightKey: {
+        const int end = box.start + box.length;
+        return end < box.text.size() ? BoxText{box.text, end + 1} : box;
+    }
+    case DeleteKey:
+        return deletedBeforeCursor(box);
+    case u' ':
+    case u'\'':
+    case u'-':
+        return inserted(box, QChar(key), keyBox);
+    default:
+        if (key >= u'a' && key <= u'z') {
+            const QChar letter = onScreenLetter(box.text.left(box.start), QChar(key), keyBox);
+            return inserted(box, letter, keyBox);
+        }
+        return box;
+    }
+}
+
+EnterMove enterOnKeyboard(int box, int game, bool twoPlayers, bool okEnabled)
+{
+    const bool snap = game == SnapGame;
+    switch (box) {
+    case 0:
+        if (snap)
+            return focusOn(2);
+        if (twoPlayers)
+            return focusOn(1);
+        return okEnabled ? Confirm : Nothing;
+    case 1:
+        if (game > SnapGame)
+            return okEnabled ? Confirm : focusOn(0);
+        return focusOn(3);
+    case 2:
+        if (twoPlayers)
+            return focusOn(1);
+        return okEnabled ? Confirm : Beep;
+    default:
+        return okEnabled ? Confirm : Beep;
+    }
+}
+
+EnterMove enterOnScreen(int box, int game, bool twoPlayers, bool okEnabled)
+{
+    if (okEnabled)
+        return Confirm;
+    const bool snap = game == SnapGame;
+    switch (box) {
+    case 0:
+        if (snap)
+            return focusOn(2);
+        return twoPlayers ? focusOn(1) : Nothing;
+    case 1:
+        return focusOn(snap ? 3 : 0);
+    case 2:
+        return twoPlayers ? focusOn(1) : Beep;
+    default:
+        return Beep;
+    }
+}
+
+bool keysClash(const QString& key, const QString& otherKey)
+{
+    return !key.isEmpty() && key == otherKey;
+}
+
+QString keyClashMessage(const QString& otherConfirmedName, const QString& otherBoxName)
+{
+    QString other = otherConfirmedName;
+    if (other.isEmpty())
+        other = otherBoxName;
+    if (other.isEmpty())
+        other = QStringLiteral("The other player");
+    return other + QStringLiteral(" chose that key.");
+}
+
+bool okAllowed(int game, const QString& nameA, const QString& nameB, const QString& keyA,
+               const QString& keyB)
+{
+    const bool names = !nameA.isEmpty() && !nameB.isEmpty();
+    if (game == SnapGame)
+        return names && !keyA.isEmpty() && !keyB.isEmpty();
+    return names;
+}
+
+bool cancelKeepsPlayers(const SharedState& state, bool okEnabled)
+{
+    const int game = state.CurrentGame;
+    const bool confirmedForThisGame = (game == SnapGame && state.KeysConfirmed)
+                                      || (game > SnapGame && state.NamesConfirmed);
+    if (okEnabled && confirmedForThisGame)
+        return true;
+    // Otherwise only players that are still complete for this game stay:
+    // "¡Burro!" needs both names and both keys, the other games both names.
+    const bool names = !state.PlayerAName.isEmpty() && !state.PlayerBName.isEmpty();
+    if (game == SnapGame)
+        return names && state.PlayerAKey != 0 && state.PlayerBKey != 0;
+    return game > SnapGame && names;
+}
