@@ -265,6 +265,7 @@ void TestFrame::viewer()
     QTest::mouseClick(f.Command9, Qt::LeftButton);  // "Terminar"
     QVERIFY(stopped());
     QVERIFY(!f.Command9->isVisible());
+    QVERIFY(!f.Replay->isVisible());
     QCOMPARE(f.Command9->text(), "Siguiente");
     QCOMPARE(f.Command9->toolTip(), " Next ");
     QVERIFY(!f.ViewerFrame->isVisible());

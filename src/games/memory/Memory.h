@@ -10,7 +10,6 @@
 
 class App;
 class ClickLabel;
-class MemMatch;
 struct SharedState;
 
 // "Juego de memoria": eighteen face-down cards hide nine pairs of pictures of
