@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QTimer>
+#include <algorithm>
 
 Timer::Timer(Clock& clock, int intervalMs, std::function<void()> onTick)
     : clock_(clock), interval_(intervalMs), onTick_(std::move(onTick))
@@ -106,5 +107,5 @@ void VirtualClock::advance(qint64 ms)
         due_.erase(next);
         timer->fire();
     }
-    now_ = end;
+    now_ = std::max(now_, end);  // a tick may itself have moved time further on
 }

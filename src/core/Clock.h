@@ -61,7 +61,9 @@ private:
 
 // A clock whose time moves only when told to. Ticks that fall due during
 // advance() fire in time order (ties in the order they were armed), and a
-// tick may arm or disarm timers, its own included.
+// tick may arm or disarm timers, its own included, or advance the clock
+// itself (as a person at a dialog opened by the tick does); time never goes
+// back.
 class VirtualClock : public Clock {
 public:
     void arm(Timer& timer, int ms) override;

@@ -9,6 +9,7 @@ private slots:
     void timersTickInTimeOrder();
     void aTickMayStopOrRestartTimers();
     void changingTheIntervalRestartsTheCount();
+    void aTickThatAdvancesTheClockNeverSendsTimeBack();
 };
 
 void TestSeams::timersTickInTimeOrder()
@@ -63,6 +64,26 @@ void TestSeams::changingTheIntervalRestartsTheCount()
     timer.setInterval(5);
     clock.advance(100);
     QCOMPARE(ticks, 1);
+}
+
+void TestSeams::aTickThatAdvancesTheClockNeverSendsTimeBack()
+{
+    // A dialog opened by a tick lets the person take their time.
+    VirtualClock clock;
+    QList<qint64> later;
+    Timer after(clock, 50, [&] { later << clock.now(); });
+    Timer dialog(clock, 10, {});
+    dialog.setOnTick([&] {
+        dialog.stop();
+        after.start();
+        clock.advance(100);
+    });
+    dialog.start();
+    clock.advance(20);
+    QCOMPARE(clock.now(), 110);
+    QCOMPARE(later, (QList<qint64>{60, 110}));
+    clock.advance(50);
+    QCOMPARE(later.last(), 160);
 }
 
 QTEST_GUILESS_MAIN(TestSeams)
