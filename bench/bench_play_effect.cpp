@@ -3,13 +3,15 @@
 // open-and-close test of the file alone, which every call must do anyway.
 //
 //   bench_play_effect <folder holding Sounds/dingdong.wav>
-#include "core/QtSoundPlayer.h"
+#include "core/PulseSoundPlayer.h"
 #include "core/SharedState.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,12 @@ double meanMicroseconds(Sound& sound, int calls)
     return timer.nsecsElapsed() / 1000.0 / calls;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -39,12 +47,18 @@ int main(int argc, char* argv[])
         return 1;
     }
     constexpr int Calls = 200;
+    constexpr int Rounds = 9;
     OpenTestOnly baselinePlayer;
-    QtSoundPlayer qtPlayer;
-    Sound baseline(state, baselinePlayer), program(state, qtPlayer);
-    meanMicroseconds(program, 10);  // warm up the file cache and the audio thread
-    const double base = meanMicroseconds(baseline, Calls);
-    const double played = meanMicroseconds(program, Calls);
-    std::printf("PlayEffect: %.1f us per call; open test alone: %.1f us; ratio %.2f\n", played, base, played / base);
+    PulseSoundPlayer pulsePlayer;
+    Sound baseline(state, baselinePlayer), program(state, pulsePlayer);
+    meanMicroseconds(program, 10);  // warm up the file cache and the sound thread
+    // Alternate the two, so that both see the same machine, and keep the medians.
+    std::vector<double> base, played;
+    for (int round = 0; round < Rounds; ++round) {
+        base.push_back(meanMicroseconds(baseline, Calls));
+        played.push_back(meanMicroseconds(program, Calls));
+    }
+    const double b = median(base), p = median(played);
+    std::printf("PlayEffect: %.1f us per call; open test alone: %.1f us; ratio %.2f\n", p, b, p / b);
     return 0;
 }

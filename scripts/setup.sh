@@ -5,8 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-multimedia-dev libgl-dev
-    libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    qt6-base-dev libgl-dev libpulse-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core
 )
 

@@ -1,5 +1,5 @@
 // Reading WAV files of every common layout, and the two ways to play them.
-#include "core/QtSoundPlayer.h"
+#include "core/PulseSoundPlayer.h"
 #include "core/WavDecoder.h"
 #include "support/TestApp.h"
 
@@ -61,7 +61,7 @@ private slots:
     void refuses_data();
     void refuses();
     void playsOnlyFilesThatOpen();
-    void qtPlayerSurvivesAnything();
+    void playerSurvivesAnything();
 };
 
 void TestSound::decodes_data()
@@ -130,7 +130,7 @@ void TestSound::playsOnlyFilesThatOpen()
     QCOMPARE(t.player.played.size(), 2);
 }
 
-void TestSound::qtPlayerSurvivesAnything()
+void TestSound::playerSurvivesAnything()
 {
     // Whatever the machine's audio, a burst of good, bad and missing files
     // neither blocks nor crashes, and the player shuts down cleanly.
@@ -143,7 +143,7 @@ void TestSound::qtPlayerSurvivesAnything()
         f.write(bytes);
     }
     {
-        QtSoundPlayer player;
+        PulseSoundPlayer player;
         for (int i = 0; i < 20; ++i) {
             player.play(good);
             player.play(bad);

@@ -1,0 +1,140 @@
+#include "PulseSoundPlayer.h"
+
+#include "WavDecoder.h"
+
+#include <QFile>
+#include <pulse/simple.h>
+
+namespace {
+
+// Sound goes out in slices this long, so that a newer sound cuts in quickly.
+constexpr int SliceMs = 20;
+// What the server keeps queued ahead: little, so a cut is heard at once.
+constexpr int QueueMs = 60;
+
+int bytesFor(const pa_sample_spec& spec, int ms)
+{
+    return static_cast<int>(pa_bytes_per_second(&spec) * ms / 1000 / pa_frame_size(&spec) * pa_frame_size(&spec));
+}
+
+bool sameSpec(const pa_sample_spec& a, const pa_sample_spec& b)
+{
+    return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
+}
+
+// One connection to the sound server, opened again when a sound needs
+// another sample rate or channel count, or after the server went away.
+class Stream {
+public:
+    ~Stream() { close(); }
+
+    bool openFor(const pa_sample_spec& spec)
+    {
+        if (stream_ && sameSpec(spec, spec_))
+            return true;
+        close();
+        spec_ = spec;
+        pa_buffer_attr queue;
+        queue.maxlength = static_cast<uint32_t>(-1);
+        queue.tlength = static_cast<uint32_t>(bytesFor(spec, QueueMs));
+        queue.prebuf = static_cast<uint32_t>(-1);
+        queue.minreq = static_cast<uint32_t>(-1);
+        queue.fragsize = static_cast<uint32_t>(-1);
+        stream_ = pa_simple_new(nullptr, "Lorvanta", PA_STREAM_PLAYBACK, nullptr, "sound", &spec_, nullptr, &queue, nullptr);
+        return stream_ != nullptr;
+    }
+
+    bool write(const char* data, int bytes)
+    {
+        if (pa_simple_write(stream_, data, static_cast<size_t>(bytes), nullptr) == 0)
+            return true;
+        close();  // the server went away; the next sound connects afresh
+        return false;
+    }
+
+    // Drops what is queued but not yet heard.
+    void cut() { pa_simple_flush(stream_, nullptr); }
+
+    const pa_sample_spec& spec() const { return spec_; }
+
+private:
+    void close()
+    {
+        if (stream_)
+            pa_simple_free(stream_);
+        stream_ = nullptr;
+    }
+
+    pa_simple* stream_ = nullptr;
+    pa_sample_spec spec_{};
+};
+
+std::optional<Pcm16> readSound(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decodeWav(file.readAll());
+}
+
+}  // namespace
+
+PulseSoundPlayer::PulseSoundPlayer() : thread_([this] { run(); }) {}
+
+PulseSoundPlayer::~PulseSoundPlayer()
+{
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void PulseSoundPlayer::play(const QString& path)
+{
+    {
+        std::lock_guard lock(mutex_);
+        next_ = path;  // a sound not yet started is simply replaced
+    }
+    wake_.notify_one();
+}
+
+std::optional<QString> PulseSoundPlayer::waitForNext()
+{
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return ending_ || next_; });
+    if (ending_)
+        return std::nullopt;
+    return std::exchange(next_, std::nullopt);
+}
+
+bool PulseSoundPlayer::interrupted()
+{
+    std::lock_guard lock(mutex_);
+    return ending_ || next_;
+}
+
+void PulseSoundPlayer::run()
+{
+    Stream stream;
+    while (const std::optional<QString> path = waitForNext()) {
+        const std::optional<Pcm16> sound = readSound(*path);
+        if (!sound || sound->samples.isEmpty())
+            continue;
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(sound->sampleRate),
+                                  static_cast<uint8_t>(sound->channels)};
+        if (!pa_sample_spec_valid(&spec) || !stream.openFor(spec))
+            continue;
+        const int slice = bytesFor(spec, SliceMs);
+        for (qsizetype at = 0; at < sound->samples.size(); at += slice) {
+            if (interrupted()) {
+                stream.cut();
+                break;
+            }
+            const int bytes = static_cast<int>(std::min<qsizetype>(slice, sound->samples.size() - at));
+            if (!stream.write(sound->samples.constData() + at, bytes))
+                break;
+        }
+    }
+}
