@@ -47,7 +47,7 @@ private slots:
 
 private:
     // A user file of `count` words in the folder, with a picture for each.
-    QString writeUserSet(int count, const QByteArray& separator = "\r\n");
+    QString writeUserSet(int count, const QString& separator = "\r\n");
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<TestApp> t_;
@@ -111,14 +111,11 @@ void TestWordSets::missingMasterList()
     QVERIFY(t_->modal.allAnswered());
 }
 
-QString TestWordSets::writeUserSet(int count, const QByteArray& separator)
+QString TestWordSets::writeUserSet(int count, const QString& separator)
 {
-    const QString path = folder_->path() + "/clase/lista.txt";
-    QDir().mkpath(folder_->path() + "/clase");
-    writeFile(path, numberedWords(count).join(QString::fromLatin1(separator)).toLatin1());
-    for (int p = 0; p < count; ++p)
-        writePicture(folder_->path() + QStringLiteral("/clase/lista%1.jpg").arg(p));
-    return path;
+    const QString folder = folder_->path() + "/clase/";
+    QDir().mkpath(folder);
+    return writeUserWordSet(folder, "lista", numberedWords(count), ".txt", separator);
 }
 
 void TestWordSets::userFileSizes_data()

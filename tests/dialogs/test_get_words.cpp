@@ -21,20 +21,6 @@ const QColor Highlight(0x00, 0x00, 0xC0);
 const QStringList UserWords{"el gato", "el perro", "la vaca", "el pato", "el cerdo",
                             "la oveja", "el caballo", "el burro", "la gallina"};
 
-// A word file of the nine user words with a small picture for each, as a
-// teacher would leave it in a folder of their own.
-void writeUserSet(const QString& folder, const QString& stem, const QString& extension)
-{
-    QFile words(folder + stem + extension);
-    QVERIFY(words.open(QIODevice::WriteOnly));
-    words.write(UserWords.join("\r\n").toUtf8());
-    for (int p = 0; p < UserWords.size(); ++p) {
-        QImage picture(25, 18, QImage::Format_RGB32);
-        picture.fill(Qt::green);
-        QVERIFY(picture.save(folder + stem + QString::number(p) + ".jpg", "JPG"));
-    }
-}
-
 QList<int> highlightedTitles(const GetWords& chooser)
 {
     QList<int> numbers;
@@ -91,8 +77,8 @@ void TestGetWords::init()
     folder_ = std::make_unique<QTemporaryDir>();
     userFolder_ = folder_->path() + "/mis listas/";
     QDir().mkpath(userFolder_);
-    writeUserSet(userFolder_, "animales", ".txt");
-    writeUserSet(userFolder_, "LISTA", ".TXT");
+    writeUserWordSet(userFolder_, "animales", UserWords);
+    writeUserWordSet(userFolder_, "LISTA", UserWords, ".TXT");
     t_ = std::make_unique<TestApp>();  // the program's own master list
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -51,4 +52,20 @@ void clickButton(QWidget& parent, const QString& caption)
         }
     }
     QFAIL(qPrintable("no visible, enabled button \"" + caption + "\""));
+}
+
+QString writeUserWordSet(const QString& folder, const QString& stem, const QStringList& words,
+                         const QString& extension, const QString& separator)
+{
+    const QString path = folder + stem + extension;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(words.join(separator).toUtf8());
+    QImage picture(25, 18, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (int p = 0; p < words.size(); ++p)
+        if (!picture.save(folder + stem + QString::number(p) + ".jpg", "JPG"))
+            qFatal("cannot write the pictures of %s", qPrintable(path));
+    return path;
 }

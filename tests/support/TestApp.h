@@ -75,5 +75,10 @@ struct TestApp {
 
 // Text of a message box shown through the modal seam.
 QString messageText(const QDialog& dialog);
+// A teacher's own word set: the file folder + stem + extension holding the
+// words joined by `separator`, and a small picture folder + stem + p + ".jpg"
+// for each word p. Returns the file's path.
+QString writeUserWordSet(const QString& folder, const QString& stem, const QStringList& words,
+                         const QString& extension = ".txt", const QString& separator = "\r\n");
 // Clicks the push button with the given caption in a dialog.
 void clickButton(QWidget& parent, const QString& caption);
