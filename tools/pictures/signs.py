@@ -114,7 +114,7 @@ SHAPES = {
     "star": star_points,
     "heart": heart_points,
     "oval": lambda: regular(90, 100, squash=0.6),
-    "rhombus": lambda: [(125, 12), (200, 90), (125, 168), (50, 90)],
+    "rhombus": lambda: [(125, 8), (180, 90), (125, 172), (70, 90)],
     "hexagon": lambda: regular(6, 78),
 }
 
@@ -231,7 +231,8 @@ SPAIN_RED, SPAIN_YELLOW = (198, 11, 30), (255, 196, 0)
 
 def flag(bands, vertical=False, weights=None, pattern=None, emblem=None) -> Piece:
     """A flag on a pole: bands of colour (weighted, if not equal), a pattern drawn over
-    them, and an emblem taken from an emoji (the eagle of Mexico)."""
+    them, and an emblem made of emoji (Mexico's eagle on its cactus), each one
+    (symbol, size, how far below the middle)."""
     left, top, right, bottom = FLAG_BOX
     weights = weights or [1] * len(bands)
     edges = [sum(weights[:i]) / sum(weights) for i in range(len(bands) + 1)]
@@ -251,9 +252,9 @@ def flag(bands, vertical=False, weights=None, pattern=None, emblem=None) -> Piec
             if pattern:
                 pattern(pen, FLAG_BOX)
             pen.box(left, top, right, bottom, outline=(0, 0, 0, 50), width=1)
-        if emblem:
-            symbol, size = emblem
-            icon(symbol, x=(left + right) / 2, y=(top + bottom) / 2, size=size, shadow=False)(canvas)
+        for symbol, size, below in emblem or []:
+            icon(symbol, x=(left + right) / 2, y=(top + bottom) / 2 + below, size=size,
+                 shadow=False)(canvas)
     return draw
 
 
@@ -284,15 +285,26 @@ def union_jack(pen, box):
     left, top, right, bottom = box
     blue, red = (1, 33, 105), (200, 16, 46)
     pen.box(left, top, right, bottom, fill=blue)
-    pen.line([(left, top), (right, bottom)], WHITE, 20)
-    pen.line([(left, bottom), (right, top)], WHITE, 20)
-    pen.line([(left, top), (right, bottom)], red, 6)
-    pen.line([(left, bottom), (right, top)], red, 6)
+    for colour, width in ((WHITE, 20), (red, 6)):
+        diagonal_band(pen, box, width, colour, rising=False)
+        diagonal_band(pen, box, width, colour, rising=True)
     mid_x, mid_y = (left + right) / 2, (top + bottom) / 2
     pen.box(mid_x - 16, top, mid_x + 16, bottom, fill=WHITE)
     pen.box(left, mid_y - 16, right, mid_y + 16, fill=WHITE)
     pen.box(mid_x - 9, top, mid_x + 9, bottom, fill=red)
     pen.box(left, mid_y - 9, right, mid_y + 9, fill=red)
+
+
+def diagonal_band(pen, box, width, colour, rising):
+    """A band from corner to corner that ends square at the flag's edges."""
+    left, top, right, bottom = box
+    slope = math.atan2(bottom - top, right - left)
+    across, down = width / 2 / math.sin(slope), width / 2 / math.cos(slope)
+    band = [(left, top), (left + across, top), (right, bottom - down), (right, bottom),
+            (right - across, bottom), (left, top + down)]
+    if rising:
+        band = [(x, top + bottom - y) for x, y in band]
+    pen.polygon(band, fill=colour)
 
 
 def red_disc(pen, box):
@@ -308,8 +320,8 @@ FLAGS = {
     "Alemania": dict(bands=[(20, 20, 20), (221, 0, 0), (255, 206, 0)]),
     "Inglaterra": dict(bands=[WHITE], pattern=st_george_cross),
     "Estados Unidos": dict(bands=[WHITE], pattern=stars_and_stripes),
-    "México": dict(bands=[(0, 104, 71), WHITE, (206, 17, 38)], vertical=True, emblem=("🦅", 46)),
-    "Argentina": dict(bands=[(116, 172, 223), WHITE, (116, 172, 223)], emblem=("🌞", 36)),
+    "México": dict(bands=[(0, 104, 71), WHITE, (206, 17, 38)], vertical=True, emblem=[("🌵", 40, 16), ("🦅", 44, -8)]),
+    "Argentina": dict(bands=[(116, 172, 223), WHITE, (116, 172, 223)], emblem=[("🌞", 36, 0)]),
     "Japón": dict(bands=[WHITE], pattern=red_disc),
     "Reino Unido": dict(bands=[WHITE], pattern=union_jack),
 }
