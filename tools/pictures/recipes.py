@@ -729,8 +729,8 @@ RECIPES = {
         "el portátil": one("💻"),
         "el correo electrónico": one("📧"),
         "internet": one("🌐"),
-        "el disquete": one("💾"),
-        "el CD": one("💿"),
+        "la tableta": drawing(t.tablet),
+        "la memoria USB": drawing(t.memory_stick),
     },
     "oficina": {
         "el clip": one("🖇️", angle=-20),
@@ -750,8 +750,8 @@ RECIPES = {
         "la margarita": drawing(t.daisy),
         "el ramo": one("💐"),
         "el jacinto": one("🪻"),
-        "la hoja": one("🍃"),
-        "el cactus": one("🌵"),
+        "la amapola": drawing(t.poppy),
+        "el clavel": drawing(t.carnation),
         "el nenúfar": one("🪷"),
     },
     "bano": {

@@ -607,3 +607,59 @@ def drips() -> list:
     return ([icon("💧", x=x, y=y, size=size) for x, y, size in
              ((70, 70, 20), (100, 50, 16), (150, 44, 18), (185, 74, 20), (60, 120, 16), (195, 122, 18))]
             + [icon("💦", x=30, y=140, size=34), icon("💦", x=220, y=140, size=34, flip=True)])
+
+
+# ---- flowers and a computer's things ----
+
+def poppy(pen):
+    """A red poppy: four broad petals round a black heart, on a thin stem."""
+    red, green = (225, 35, 30), (90, 150, 70)
+    pen.line([(125, 100), (132, 176)], green, 5)
+    pen.line([(130, 150), (170, 120)], green, 4)
+    pen.ellipse((172, 114), 8, 12, fill=green)
+    for dx, dy, shade in ((-30, -8, 0.15), (30, -8, 0.15), (-22, 20, 0.0), (22, 20, 0.0)):
+        pen.ellipse((125 + dx, 62 + dy), 40, 36, fill=darker(red, shade), outline=darker(red, 0.3), width=1.5)
+    pen.ellipse((125, 66), 15, 14, fill=(40, 30, 40))
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        pen.ellipse((125 + 22 * math.cos(a), 66 + 20 * math.sin(a)), 2.5, 2.5, fill=(40, 30, 40))
+
+
+def carnation(pen):
+    """A carnation: a round head of frilled, jagged pink petals on a green cup and stem."""
+    pink, green = (235, 70, 120), (80, 150, 90)
+    pen.line([(125, 110), (125, 176)], green, 6)
+    pen.polygon([(100, 150), (125, 140), (104, 160)], fill=green)
+    pen.polygon([(110, 92), (140, 92), (134, 124), (116, 124)], fill=green)
+    for (cx, cy, radius, shade) in ((125, 66, 50, 0.25), (112, 58, 36, 0.1), (140, 58, 36, 0.1),
+                                    (125, 50, 32, 0.0), (125, 70, 28, -0.2)):
+        colour = darker(pink, shade) if shade >= 0 else lighter(pink, -shade)
+        teeth = 28
+        pen.polygon([(cx + (radius if i % 2 else radius * 0.82) * math.cos(2 * math.pi * i / teeth),
+                      cy + (radius if i % 2 else radius * 0.82) * 0.8 * math.sin(2 * math.pi * i / teeth))
+                     for i in range(teeth)], fill=colour, outline=darker(pink, 0.35), width=1)
+
+
+def tablet(pen):
+    """A tablet lying across, its screen full of app tiles."""
+    pen.box(28, 36, 226, 160, fill=(0, 0, 0, 40), radius=14)
+    pen.box(22, 28, 220, 152, fill=(40, 42, 50), radius=14)
+    pen.box(34, 40, 208, 140, fill=(120, 180, 240), radius=4)
+    colours = [(240, 90, 80), (250, 190, 40), (80, 190, 110), (150, 100, 220), (250, 140, 60),
+               (60, 160, 230), (240, 100, 170), (90, 200, 200)]
+    for i in range(8):
+        x, y = 50 + (i % 4) * 40, 56 + (i // 4) * 44
+        pen.box(x, y, x + 26, y + 26, fill=colours[i], radius=7)
+    pen.ellipse((214, 90), 3, 3, fill=(90, 90, 100))
+
+
+def memory_stick(pen):
+    """A USB memory stick with its cap off beside it."""
+    blue, steel = (40, 110, 210), (200, 205, 215)
+    floor_shadow(pen, (120, 138), 90, 6)
+    pen.box(40, 72, 150, 128, fill=blue, radius=14)
+    pen.box(60, 84, 120, 92, fill=lighter(blue, 0.35), radius=3)
+    pen.box(146, 80, 200, 120, fill=steel, outline=(150, 155, 165), width=2, radius=2)
+    for y in (90, 104):
+        pen.box(176, y, 186, y + 8, fill=(90, 95, 105))
+    pen.box(150, 138, 214, 166, fill=blue, radius=10)
