@@ -132,7 +132,7 @@ def duo(main, extra, size=140, extra_size=80, extra_at=(190, 118), **look) -> Re
             icon(extra, x=extra_at[0], y=extra_at[1], size=extra_size)]
 
 
-def contrast(first, second, mark, sizes=(130, 60), xs=(85, 195), bottom=162,
+def contrast(first, second, mark, sizes=(130, 60), xs=(85, 185), bottom=162,
              looks=({}, {})) -> Recipe:
     """Two things side by side on one floor; the one meant (0 or 1) is ringed, the other greyed."""
     return (option(first, mark == 0, xs[0], bottom=bottom, size=sizes[0], **looks[0])

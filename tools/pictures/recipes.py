@@ -47,8 +47,8 @@ RECIPES = {
     "adjetivos1": {
         "grande": contrast("🐘", "🐁", 0, sizes=(130, 46), xs=(92, 200)),
         "pequeño": contrast("🐘", "🐁", 1, sizes=(130, 46), xs=(92, 200)),
-        "alto": contrast("🧍🏽‍♂️", "🧍‍♀️", 0, sizes=(160, 92), xs=(95, 175)),
-        "bajo": contrast("🧍🏽‍♂️", "🧍‍♀️", 1, sizes=(160, 92), xs=(95, 175)),
+        "alto": contrast("🧍🏽‍♂️", "🧍‍♀️", 0, sizes=(144, 84), xs=(95, 175), bottom=160),
+        "bajo": contrast("🧍🏽‍♂️", "🧍‍♀️", 1, sizes=(144, 84), xs=(95, 175), bottom=160),
         "largo": stacked("✏️", 0, looks=PENCILS),
         "corto": stacked("✏️", 1, looks=PENCILS),
         "gordo": contrast("🧍", "🧍", 0, sizes=(150, 150), xs=(85, 190), bottom=164, looks=FIGURES),
@@ -68,9 +68,9 @@ RECIPES = {
     },
     "adjetivos3": {
         "rápido": [s.drawn(lambda pen: s.speed_lines(pen, 132, 110)),
-                   *contrast("🐇", "🐢", 0, sizes=(110, 90))],
+                   *contrast("🐇", "🐢", 0, sizes=(110, 80), xs=(85, 195))],
         "lento": [s.drawn(lambda pen: s.speed_lines(pen, 132, 110)),
-                  *contrast("🐇", "🐢", 1, sizes=(110, 90))],
+                  *contrast("🐇", "🐢", 1, sizes=(110, 80), xs=(85, 195))],
         "caliente": contrast("🔥", "🧊", 0, sizes=(110, 90)),
         "frío": contrast("🔥", "🧊", 1, sizes=(110, 90)),
         "abierto": contrast("📖", "📕", 0, sizes=(110, 90)),
@@ -106,7 +106,7 @@ RECIPES = {
     "profesiones3": {
         "la enfermera": [*t.person("👩🏻", (90, 190, 200), hat="nurse"), icon("🦽", x=195, y=125, size=90)],
         "el veterinario": job("👨🏾‍⚕️", "🐶"),
-        "el camarero": [icon("🤵", x=90, y=100, size=150), s.drawn(t.tray), icon("🫴", x=196, y=96, size=48),
+        "el camarero": [*t.person("👨🏼", (40, 40, 48), x=90, pattern=(250, 250, 250)), s.drawn(t.tray), icon("🫴", x=196, y=96, size=48),
                         icon("🍷", x=176, y=50, size=36), icon("🥂", x=206, y=48, size=40)],
         "el taxista": job("👨🏻", "🚕", 100),
         "la peluquera": [*t.person("👩‍🦱", (50, 50, 60), x=80), icon("✂️", x=150, y=70, size=56, angle=30),
@@ -157,7 +157,7 @@ RECIPES = {
         "el billete": one("🎫"),
         "el mapa": one("🗺️"),
         "la cámara": one("📷"),
-        "el hotel": one("🏨"),
+        "el hotel": [icon("🏨", x=100, size=150, crop=(0, 0.3, 1, 1)), icon("🛎️", x=205, y=135, size=60)],
         "la tienda de campaña": one("⛺"),
         "la brújula": one("🧭"),
         "las gafas de sol": one("🕶️"),
@@ -221,7 +221,7 @@ RECIPES = {
         "el soldado": [*t.person("👨🏻", (90, 110, 60), hat="helmet", x=125, pattern="camo")],
     },
     "coche": {
-        "la rueda": pointing("🚗", tip=(70, 125), tail=(30, 20), size=170),
+        "la rueda": pointing("🚗", tip=(70, 104), tail=(30, 20), size=170),
         "el volante": drawing(s.steering_wheel),
         "el asiento": one("💺"),
         "la matrícula": drawing(s.number_plate),
@@ -286,7 +286,7 @@ RECIPES = {
         "la muñeca": drawing(t.rag_doll),
         "el cuento": [icon("📖", x=125, y=115, size=140), icon("🧚", x=130, y=45, size=70),
                       icon("🏰", x=190, y=70, size=50)],
-        "la cuna": [s.drawn(s.crib), icon("👶", x=125, y=110, size=56)],
+        "la cuna": [s.drawn(s.crib), icon("👶", x=125, y=102, size=52), s.drawn(t.blanket)],
     },
     "cabeza": {
         "el pelo": pointing("👩‍🦰", tip=(105, 22), tail=(30, 10)),
@@ -353,7 +353,7 @@ RECIPES = {
         "el saxofón": one("🎷"),
         "las maracas": one("🪇"),
         "el acordeón": one("🪗"),
-        "la canción": [icon("🎶", x=150, y=75, size=110), icon("😃", x=70, y=120, size=90)],
+        "la canción": [s.drawn(t.lyrics), icon("🎶", x=200, y=70, size=80), icon("🎵", x=205, y=145, size=50)],
     },
     "figuras": {
         "el círculo": [shape("circle", (229, 57, 53))],
@@ -504,9 +504,9 @@ RECIPES = {
     "transporte": {
         "el coche": one("🚗"),
         "el autobús": one("🚌"),
-        "el tren": one("🚄"),
+        "el tren": one("🚂", size=170),
         "el avión": one("✈️"),
-        "el barco": one("🚢"),
+        "el barco": one("⛵", size=160),
         "la bicicleta": one("🚲"),
         "la moto": one("🏍️"),
         "el metro": one("🚇"),
@@ -582,7 +582,7 @@ RECIPES = {
          "noventa", "cien"))},
     "ocio1": {
         "la pintura": [icon("🎨", x=110, size=140), icon("🖌️", x=200, y=120, size=70)],
-        "la fotografía": one("📸"),
+        "la fotografía": [s.drawn(t.photos), icon("📸", x=200, y=140, size=70)],
         "el cine": [icon("🎬", x=100, size=130), icon("🍿", x=195, y=120, size=70)],
         "el teatro": one("🎭"),
         "la lectura": [icon("🛋️", x=125, y=110, size=200, crop=(0, 0.43, 0.82, 1)),
@@ -616,7 +616,7 @@ RECIPES = {
         "la informática": [icon("💻", x=110, size=140), icon("🖱️", x=205, y=135, size=45)],
     },
     "bebidas": {
-        "el agua": [s.drawn(s.glass), icon("💧", x=200, y=70, size=56)],
+        "el agua": [icon("🫗", x=110, y=80, size=140), icon("💧", x=200, y=150, size=40)],
         "la leche": [icon("🥛", x=105, size=140), icon("🐄", x=200, y=130, size=60)],
         "el zumo": [icon("🧃", x=105, size=140), icon("🍊", x=195, y=130, size=60)],
         "el café": [icon("☕", x=105, size=135), s.drawn(t.coffee_beans)],
@@ -895,7 +895,7 @@ RECIPES = {
         "trabajar": [icon("👷", x=100, size=140), icon("🔨", x=195, y=110, size=80)],
         "conducir": [icon("🚙", size=220, y=95), icon("🧑", x=98, y=62, size=40, shadow=False)],
         "abrazar": one("🫂"),
-        "dibujar": [icon("🖍️", x=100, size=140), icon("📝", x=190, y=110, size=80)],
+        "dibujar": [s.drawn(t.crayon_drawing), icon("🖍️", x=200, y=120, size=80, angle=-20)],
         "sonreír": one("😊"),
     },
     "terror": {

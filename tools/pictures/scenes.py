@@ -596,7 +596,7 @@ def road(pen):
         pen.box(x, 118, x + 22, 122, fill=(250, 250, 250))
 
 
-def green_cross(pen, centre=(125, 22), arm=9):
+def green_cross(pen, centre=(125, 25), arm=7):
     """The green cross that every chemist's shop in Spain hangs out."""
     x, y = centre
     green = (30, 170, 80)

@@ -663,3 +663,48 @@ def memory_stick(pen):
     for y in (90, 104):
         pen.box(176, y, 186, y + 8, fill=(90, 95, 105))
     pen.box(150, 138, 214, 166, fill=blue, radius=10)
+
+
+def crayon_drawing(pen):
+    """A sheet of paper with a child's crayon drawing on it: a house under the sun."""
+    pen.polygon([(40, 30), (200, 22), (210, 160), (48, 168)], fill=(0, 0, 0, 40))
+    pen.polygon([(36, 26), (196, 18), (206, 156), (44, 164)], fill=WHITE, outline=(200, 200, 210), width=2)
+    pen.line([(70, 130), (70, 96), (110, 70), (150, 96), (150, 130), (70, 130)], (220, 60, 60), 5)
+    pen.line([(100, 130), (100, 108), (116, 108), (116, 130)], (60, 120, 220), 4)
+    pen.ellipse((172, 52), 14, 14, outline=(250, 190, 0), width=5)
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        pen.line([(172 + 20 * math.cos(a), 52 + 20 * math.sin(a)),
+                  (172 + 27 * math.cos(a), 52 + 27 * math.sin(a))], (250, 190, 0), 3)
+    pen.line([(50, 140), (190, 136)], (70, 170, 70), 5)
+
+
+def photos(pen):
+    """Three printed photographs, fanned out."""
+    for dx, dy, tilt, sky in ((-50, 10, -12, (120, 190, 240)), (0, 0, 4, (250, 180, 120)),
+                              (50, 12, 14, (150, 210, 160))):
+        a = math.radians(tilt)
+        def at(x, y):
+            return (125 + dx + x * math.cos(a) - y * math.sin(a), 96 + dy + x * math.sin(a) + y * math.cos(a))
+        pen.polygon([at(-42, -52), at(42, -52), at(42, 52), at(-42, 52)], fill=WHITE,
+                    outline=(190, 190, 200), width=2)
+        pen.polygon([at(-34, -44), at(34, -44), at(34, 26), at(-34, 26)], fill=sky)
+        pen.polygon([at(-34, 26), at(-10, 0), at(10, 14), at(24, 2), at(34, 14), at(34, 26)],
+                    fill=(70, 150, 80))
+
+
+def lyrics(pen):
+    """A song sheet: lines of words (only bars, no letters) with notes between the verses."""
+    pen.box(40, 16, 170, 168, fill=(0, 0, 0, 40), radius=6)
+    pen.box(34, 10, 164, 162, fill=WHITE, outline=(200, 200, 210), width=2, radius=6)
+    for y, length in ((34, 100), (50, 84), (66, 96), (98, 90), (114, 100), (130, 70)):
+        pen.line([(50, y), (50 + length, y)], (150, 155, 170), 5)
+    pen.line([(50, 82), (148, 82)], (230, 120, 60), 2)
+    pen.line([(50, 146), (148, 146)], (230, 120, 60), 2)
+
+
+def blanket(pen):
+    """A blanket over a baby in a cot."""
+    pen.polygon([(60, 118), (190, 118), (196, 150), (54, 150)], fill=(250, 190, 210),
+                outline=(220, 140, 170), width=2)
+    pen.line([(62, 124), (188, 124)], WHITE, 4)
