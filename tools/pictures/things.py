@@ -83,11 +83,11 @@ def necklace(pen):
     """A string of pearls hanging in a loop, a blue stone at the bottom."""
     for i in range(27):
         a = math.pi * (0.05 + 0.9 * i / 26)
-        x, y = 125 + 92 * math.cos(a), 20 + 118 * math.sin(a)
+        x, y = 125 + 92 * math.cos(a), 14 + 110 * math.sin(a)
         pen.ellipse((x + 1, y + 2), 8, 8, fill=(0, 0, 0, 40))
         pen.ellipse((x, y), 8, 8, fill=(248, 244, 236), outline=(200, 195, 185), width=1)
         pen.ellipse((x - 2.5, y - 2.5), 2.5, 2.5, fill=WHITE)
-    pen.polygon([(125, 142), (140, 158), (125, 178), (110, 158)], fill=(40, 110, 220),
+    pen.polygon([(125, 128), (140, 144), (125, 164), (110, 144)], fill=(40, 110, 220),
                 outline=(20, 70, 160), width=2)
 
 
@@ -254,8 +254,9 @@ def paella_toppings() -> list:
 
 
 def napkin_with_fork(pen):
-    """A checked cloth napkin folded in a square, a fork laid on it."""
-    red, steel = (220, 60, 60), (170, 175, 185)
+    """A checked cloth napkin folded in a square, a fork laid on it; blue, unlike the
+    red tablecloth of the same table."""
+    check, steel = (50, 110, 210), (150, 155, 165)
     corners = [(40, 40), (190, 28), (206, 150), (56, 164)]
     pen.polygon([(x + 3, y + 4) for x, y in corners], fill=(0, 0, 0, 40))
     pen.polygon(corners, fill=WHITE)
@@ -265,9 +266,9 @@ def napkin_with_fork(pen):
             top = (corners[0][0] + (corners[1][0] - corners[0][0]) * u, corners[0][1] + (corners[1][1] - corners[0][1]) * u)
             bottom = (corners[3][0] + (corners[2][0] - corners[3][0]) * u, corners[3][1] + (corners[2][1] - corners[3][1]) * u)
             return top[0] + (bottom[0] - top[0]) * v, top[1] + (bottom[1] - top[1]) * v
-        pen.polygon([at(a, 0), at(b, 0), at(b, 1), at(a, 1)], fill=red + (150,))
-        pen.polygon([at(0, a), at(1, a), at(1, b), at(0, b)], fill=red + (150,))
-    pen.polygon([(190, 28), (206, 150), (150, 100)], fill=(235, 225, 225))    # a folded corner
+        pen.polygon([at(a, 0), at(b, 0), at(b, 1), at(a, 1)], fill=check + (140,))
+        pen.polygon([at(0, a), at(1, a), at(1, b), at(0, b)], fill=check + (140,))
+    pen.polygon([(190, 28), (206, 150), (150, 100)], fill=(220, 228, 240))    # a folded corner
     pen.line([(90, 150), (150, 52)], steel, 7)
     for dx in (-9, -3, 3, 9):
         pen.line([(150 + dx * 0.85, 52 + dx * 0.5), (166 + dx * 0.85, 26 + dx * 0.5)], steel, 3)
@@ -545,8 +546,8 @@ def rag_doll(pen):
 
 # ---- clothes ----
 
-def garment(pen, colour, body, sleeves, collar=None, buttons=0, ruffles=False):
-    """A top laid flat: its body and sleeves as outlines, a collar, buttons down the front."""
+def garment(pen, colour, body, sleeves, collar=None, ruffles=False):
+    """A top laid flat: its body and sleeves as outlines, a collar, frills down the front."""
     edge = darker(colour, 0.3)
     for sleeve in sleeves:
         pen.polygon(sleeve, fill=darker(colour, 0.08), outline=edge, width=2)
@@ -554,8 +555,6 @@ def garment(pen, colour, body, sleeves, collar=None, buttons=0, ruffles=False):
     if collar:
         for wing in collar:
             pen.polygon(wing, fill=lighter(colour, 0.5), outline=edge, width=2)
-    for i in range(buttons):
-        pen.ellipse((125, 60 + i * 22), 3.5, 3.5, fill=WHITE, outline=edge, width=1)
     if ruffles:
         for y in (52, 70, 88):
             for x in range(104, 148, 8):
@@ -566,13 +565,16 @@ TOP = [(88, 30), (108, 24), (125, 34), (142, 24), (162, 30), (166, 164), (84, 16
 
 
 def shirt(pen):
-    """A shirt with a pointed collar and buttons, no tie."""
-    colour = (140, 190, 240)
+    """A white shirt with thin blue stripes, a pointed collar and buttons, no tie."""
+    colour = (248, 250, 252)
     garment(pen, colour, TOP,
             [[(88, 30), (40, 140), (62, 148), (94, 70)], [(162, 30), (210, 140), (188, 148), (156, 70)]],
-            collar=[[(108, 22), (125, 36), (112, 52), (98, 30)], [(142, 22), (125, 36), (138, 52), (152, 30)]],
-            buttons=5)
+            collar=[[(108, 22), (125, 36), (112, 52), (98, 30)], [(142, 22), (125, 36), (138, 52), (152, 30)]])
+    for x in range(94, 160, 9):
+        pen.line([(x, 56), (x, 160)], (90, 140, 220), 2)
     pen.line([(125, 36), (125, 164)], darker(colour, 0.2), 2)
+    for i in range(5):
+        pen.ellipse((125, 60 + i * 22), 3.5, 3.5, fill=WHITE, outline=(150, 160, 180), width=1)
 
 
 def blouse(pen):
