@@ -534,7 +534,8 @@ RECIPES = {
         "la policía": one("👮‍♀️"),
         "el granjero": one("👨‍🌾"),
         "el piloto": job("👨‍✈️", "✈️"),
-        "el cartero": job("👨🏽", "✉️"),
+        "el cartero": [*t.person("👨🏽", (250, 200, 20)), icon("✉️", x=195, y=80, size=64, angle=10),
+                       icon("✉️", x=200, y=140, size=50, angle=-12)],
         "el mecánico": job("👨‍🔧", "🚗"),
     },
     "profesiones2": {

@@ -320,7 +320,7 @@ FLAGS = {
     "Alemania": dict(bands=[(20, 20, 20), (221, 0, 0), (255, 206, 0)]),
     "Inglaterra": dict(bands=[WHITE], pattern=st_george_cross),
     "Estados Unidos": dict(bands=[WHITE], pattern=stars_and_stripes),
-    "México": dict(bands=[(0, 104, 71), WHITE, (206, 17, 38)], vertical=True, emblem=[("🌵", 40, 16), ("🦅", 44, -8)]),
+    "México": dict(bands=[(0, 104, 71), WHITE, (206, 17, 38)], vertical=True, emblem=[("🌵", 48, 18), ("🦅", 56, -10)]),
     "Argentina": dict(bands=[(116, 172, 223), WHITE, (116, 172, 223)], emblem=[("🌞", 36, 0)]),
     "Japón": dict(bands=[WHITE], pattern=red_disc),
     "Reino Unido": dict(bands=[WHITE], pattern=union_jack),
