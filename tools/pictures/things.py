@@ -710,3 +710,24 @@ def blanket(pen):
     pen.polygon([(60, 118), (190, 118), (196, 150), (54, 150)], fill=(250, 190, 210),
                 outline=(220, 140, 170), width=2)
     pen.line([(62, 124), (188, 124)], WHITE, 4)
+
+
+def tow_boom(pen):
+    """A tow truck's boom and cable, and the amber light on its cab."""
+    yellow, steel = (245, 180, 20), (90, 95, 105)
+    pen.line([(120, 104), (170, 40)], yellow, 9)
+    pen.line([(120, 104), (170, 40)], darker(yellow, 0.3), 2)
+    pen.line([(170, 40), (176, 92)], steel, 2.5)
+    pen.box(44, 50, 60, 58, fill=(250, 150, 20), radius=3)
+
+
+def green_beans(pen):
+    """A handful of green beans: long, thin, slightly curved pods."""
+    green = (80, 160, 60)
+    for i, (y, bend, x0) in enumerate(((40, 10, 30), (62, -8, 40), (84, 12, 22), (106, -6, 36),
+                                       (128, 9, 28), (150, -5, 44))):
+        points = [(x0 + t * 17, y + bend * math.sin(math.pi * t / 10)) for t in range(11)]
+        pen.line([(x + 2, yy + 4) for x, yy in points], (0, 0, 0, 40), 14)
+        pen.line(points, darker(green, 0.2), 14)
+        pen.line(points, green, 10)
+        pen.line([(x, yy - 2) for x, yy in points[1:-1]], lighter(green, 0.35), 2.5)
