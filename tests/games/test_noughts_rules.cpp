@@ -12,27 +12,27 @@ namespace {
 
 // A board drawn as nine characters, row by row: '.' empty, 'x' player A (the
 // person), 'o' player B (the computer).
-Board boardOf(const char* squares)
+Grid boardOf(const char* squares)
 {
-    Board board{};
+    Grid board{};
     for (int s = 0; s < SquareCount; ++s)
         board[s] = squares[s] == 'x' ? PlayerA : squares[s] == 'o' ? PlayerB : Empty;
     return board;
 }
 
-int tilesOn(const Board& board)
+int tilesOn(const Grid& board)
 {
     return static_cast<int>(std::count_if(board.begin(), board.end(), [](int owner) { return owner != Empty; }));
 }
 
 // How many empty squares would each complete a line of `mark`.
-int threatsOf(const Board& board, int mark)
+int threatsOf(const Grid& board, int mark)
 {
     int threats = 0;
     for (int s = 0; s < SquareCount; ++s) {
         if (board[s] != Empty)
             continue;
-        Board tried = board;
+        Grid tried = board;
         tried[s] = mark;
         threats += gameOutcome(tried, 0) == mark;
     }
@@ -79,7 +79,7 @@ void TestNoughtsRules::outcome()
 {
     QFETCH(QString, board);
     QFETCH(int, result);
-    const Board squares = boardOf(board.toLatin1().constData());
+    const Grid squares = boardOf(board.toLatin1().constData());
     QCOMPARE(gameOutcome(squares, tilesOn(squares)), result);
 }
 
@@ -200,7 +200,7 @@ void TestNoughtsRules::expertOpensInEveryCornerAlike()
     std::array<int, SquareCount> opened{};
     const int games = 4000;
     for (int g = 0; g < games; ++g)
-        ++opened[chooseSquare(Board{}, 1, 3, random)];
+        ++opened[chooseSquare(Grid{}, 1, 3, random)];
     for (int corner : {0, 2, 6, 8})
         QVERIFY2(std::abs(opened[corner] - games / 4) < games / 20, qPrintable(QString::number(opened[corner])));
     QCOMPARE(opened[0] + opened[2] + opened[6] + opened[8], games);
@@ -217,7 +217,7 @@ void TestNoughtsRules::computerTakesEmptySquaresAndTheExpertLosesOnlyToAFork()
     int expertLosses = 0;
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (int game = 0; game < 400; ++game) {
-            Board board{};
+            Grid board{};
             const int starter = game % 2 == 0 ? PlayerA : PlayerB;
             int player = starter;
             int outcome = 0;

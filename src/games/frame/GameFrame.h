@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameLayout.h"
+#include "WordFont.h"
 #include "core/Clock.h"
 
 #include <QObject>
@@ -85,8 +86,9 @@ public:
     // Whether the player to move is the computer: the turn label says so.
     bool computerToMove() const;
 
-    // Word i of the set in a word label, at the size that fits it.
-    void showWord(QLabel& label, int i);
+    // Word i of the set in a word label, at the size that fits it: the
+    // viewer's sizes unless the label has a table of its own.
+    void showWord(QLabel& label, int i, const WordSizeTable& sizes = ViewerWordSizes);
     // Picture i of the set in a 252 x 182 frame's image, centred.
     void showPicture(QLabel& image, int i);
     // Says word i and keeps it in MediaPath for "Otra vez".

@@ -67,7 +67,7 @@ int randomCorner(Random& random)
 
 // Move 2, answering the opponent's first mark: the centre against a corner,
 // a corner against the centre or an edge.
-int answerToOpening(const Board& board)
+int answerToOpening(const Grid& board)
 {
     for (int corner : {0, 2, 6, 8})
         if (board[corner] == PlayerA)
@@ -80,7 +80,7 @@ int answerToOpening(const Board& board)
 // Move 3, after opening in a corner: the centre when the opponent took an
 // edge, else the corner opposite the computer's own (or, when that is taken,
 // the next corner along).
-std::optional<int> secondCorner(const Board& board)
+std::optional<int> secondCorner(const Grid& board)
 {
     int emptyCorners = 0;
     for (int corner : {0, 2, 6, 8})
@@ -94,7 +94,7 @@ std::optional<int> secondCorner(const Board& board)
 }
 
 // Move 4: the centre, else the top edge, else the left edge.
-std::optional<int> centreOrEdge(const Board& board)
+std::optional<int> centreOrEdge(const Grid& board)
 {
     for (int square : {Centre, 1, 3})
         if (board[square] == Empty)
@@ -102,7 +102,7 @@ std::optional<int> centreOrEdge(const Board& board)
     return {};
 }
 
-std::optional<int> fork(const Board& board)
+std::optional<int> fork(const Grid& board)
 {
     for (const ForkRow& row : ForkTable) {
         if (board[row.held[0]] != PlayerB || board[row.held[1]] != PlayerB)
@@ -115,7 +115,7 @@ std::optional<int> fork(const Board& board)
 
 // Move 6: the corner opposite one of the computer's corners, when the
 // diagonal between them is open.
-std::optional<int> oppositeCorner(const Board& board)
+std::optional<int> oppositeCorner(const Grid& board)
 {
     for (const CornerPlan& plan : Corners)
         if (board[plan.corner] == PlayerB && board[Centre] == Empty && board[plan.opposite] == Empty)
@@ -125,7 +125,7 @@ std::optional<int> oppositeCorner(const Board& board)
 
 }  // namespace
 
-std::optional<int> completeLine(const Board& board, int mark)
+std::optional<int> completeLine(const Grid& board, int mark)
 {
     std::optional<int> found;
     for (const LineRow& row : LineTable)
@@ -134,7 +134,7 @@ std::optional<int> completeLine(const Board& board, int mark)
     return found;
 }
 
-std::optional<int> expertPlan(const Board& board, int moveNumber, Random& random)
+std::optional<int> expertPlan(const Grid& board, int moveNumber, Random& random)
 {
     switch (moveNumber) {
     case 1:
@@ -154,7 +154,7 @@ std::optional<int> expertPlan(const Board& board, int moveNumber, Random& random
     }
 }
 
-int randomEmptySquare(const Board& board, Random& random)
+int randomEmptySquare(const Grid& board, Random& random)
 {
     int square;
     do
@@ -163,7 +163,7 @@ int randomEmptySquare(const Board& board, Random& random)
     return square;
 }
 
-int chooseSquare(const Board& board, int moveNumber, int difficulty, Random& random)
+int chooseSquare(const Grid& board, int moveNumber, int difficulty, Random& random)
 {
     std::optional<int> square = completeLine(board, PlayerB);
     if (!square && difficulty > Beginner)

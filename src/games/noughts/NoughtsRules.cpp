@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-int gameOutcome(const Board& board, int tilesPlaced)
+int gameOutcome(const Grid& board, int tilesPlaced)
 {
     for (const auto& line : Lines) {
         const int owner = board[line[0]];
@@ -20,7 +20,7 @@ int startingPlayer(int nextStarter, int lastStarter)
     return lastStarter + 1 > PlayerB ? PlayerA : lastStarter + 1;
 }
 
-int placeOf(const std::array<int, SquareCount>& order, int value)
+int placeOf(std::span<const int> order, int value)
 {
     return static_cast<int>(std::find(order.begin(), order.end(), value) - order.begin());
 }

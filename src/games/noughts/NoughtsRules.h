@@ -4,6 +4,7 @@
 #include "games/frame/WordFont.h"
 
 #include <array>
+#include <span>
 
 // The rules of "Tres en raya" that need no window: the board, its lines, who
 // begins a game and the sizes of the word labels.
@@ -18,7 +19,7 @@ enum Owner { Empty = 0, PlayerA = 1, PlayerB = 2 };
 //   0 1 2
 //   3 4 5
 //   6 7 8
-using Board = std::array<int, SquareCount>;
+using Grid = std::array<int, SquareCount>;
 
 // The eight lines: the rows, the columns, then the two diagonals.
 inline constexpr std::array<std::array<int, 3>, 8> Lines{{
@@ -33,7 +34,7 @@ inline constexpr int Draw = 3;
 // The outcome after a tile was placed, `tilesPlaced` tiles in all: the owner
 // of a full line, a draw once the ninth tile completes none, else 0 (play
 // on). A line made with the ninth tile wins.
-int gameOutcome(const Board& board, int tilesPlaced);
+int gameOutcome(const Grid& board, int tilesPlaced);
 
 // The player who makes the first move. After a win the loser begins; after
 // a draw, a stopped game or none, the player who did not begin the last game
@@ -45,4 +46,4 @@ inline constexpr WordSizeTable WordBoxSizes{{11, 13, 14}, {13, 14, 16}};
 
 // Where `value` stands in a permutation of 0..8: the square whose picture is
 // word w, or the word label that shows it.
-int placeOf(const std::array<int, SquareCount>& order, int value);
+int placeOf(std::span<const int> order, int value);
