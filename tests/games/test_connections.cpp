@@ -51,7 +51,7 @@ private:
         setPlayersAndTopic(*t_, "Ana", playerB);
         t_->state().Difficulty = difficulty;
         openFromMenu(*t_, 3);
-        return t_->app.connections();
+        return t_->app.game<Connections>();
     }
     // "Comenzar" with square s showing word s and word label j showing word
     // 8 - j: the word of square s stands in label 8 - s.
@@ -186,6 +186,7 @@ void TestConnections::twoPeoplePlayToTheEnd()
     for (int square : squares) {
         QVERIFY(s.InputReady);
         claim(c, square);
+        QCOMPARE(t_->player.beeps, 0);
         QCOMPARE(c.Board[square], player);
         QCOMPARE(shownColour(c.PictureBox[square]), player == PlayerA ? GameFixture::BlueColour : GameFixture::RedColour);
         QVERIFY(c.WordBox[labelOf(square)]->isVisible());  // used words are kept
@@ -292,7 +293,10 @@ void TestConnections::claimedSquaresWordFlashesAndTheTurnStays()
     clickWord(c, labelOf(4));  // Bea picks the word of Ana's square
     QVERIFY(c.Shape1[4]->isVisible());  // round the tile
     QCOMPARE(c.Shape1[4]->colour(), PlayerBColour);
-    t_->clock.advance(FlashMs);
+    t_->clock.advance(FlashMs - 1);
+    QCOMPARE(t_->player.beeps, 0);
+    t_->clock.advance(1);
+    QCOMPARE(t_->player.beeps, 1);
     QCOMPARE(c.Board[4], int(PlayerA));
     QCOMPARE(shownColour(c.PictureBox[4]), GameFixture::BlueColour);
     QCOMPARE(turn(c), "Jugador: Bea");

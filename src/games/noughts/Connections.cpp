@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int GameNumber = 3;
 constexpr int FlashMs = 200;
 constexpr int FlashTicks = 9;  // 1.8 s: the ninth tick places the tile
 constexpr int OutlineWidth = 5;
@@ -67,7 +66,7 @@ void giveBorder(QLabel& label)
 }  // namespace
 
 Connections::Connections(App& app)
-    : frame(app, *this, GameNumber, *this),
+    : frame(app, *this, Id, *this),
       Timer4(app.clock(), 1600, [this] { ComputerMove(); }),
       TimerFlash(app.clock(), FlashMs, [this] { flash(TimerFlash, Shape1); }),
       TimerFlash2(app.clock(), FlashMs, [this] { flash(TimerFlash2, Shape2); }),
@@ -100,8 +99,9 @@ void Connections::buildBoard()
 {
     Picture1 = new QWidget(frame.Background);
     Picture1->setGeometry(186, 8, 562, 430);
-    setBackgroundColour(Picture1, frame.layout().colour);
+    setBackgroundColour(Picture1, gameInfo(Id).colour);
     Picture1->lower();
+    const QPixmap stucco = QPixmap::fromImage(boardPicture(Stucco));
     for (int i = 0; i < SquareCount; ++i) {
         const int column = columnOf(i);
         const int row = rowOf(i);
@@ -109,6 +109,7 @@ void Connections::buildBoard()
         square->setGeometry(QRect(QPoint(SquareLeft[column], SquareTop[row]), SquareSize));
         giveBorder(*square);
         square->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a picture at its own size from the corner
+        square->setPixmap(stucco);
         PictureBox[i] = square;
         Shape1[i] = new OutlineShape(square, Shape1Bounds, OutlineWidth);
 
@@ -203,7 +204,7 @@ void Connections::StartAction()
 
     s.CurrentPlayer = startingPlayer(s.NextStarter, LastStarter);
     LastStarter = s.CurrentPlayer;
-    CurrentName = s.CurrentPlayer == PlayerA ? s.PlayerAName : s.PlayerBName;
+    CurrentName = playerName(s, s.CurrentPlayer);
     MoveNumber = 1;
     s.NextStarter = 0;
     frame.showTurn();
@@ -212,7 +213,7 @@ void Connections::StartAction()
 
 void Connections::StopAction()
 {
-    for (Timer* timer : {&frame.OpeningTimer, &Timer2, &TimerFlash, &TimerFlash2, &frame.Timer3, &Timer4})
+    for (Timer* timer : {&Timer2, &TimerFlash, &TimerFlash2, &Timer4})
         timer->stop();  // a flashing move or a waiting computer is dropped
     const QPixmap stucco = QPixmap::fromImage(boardPicture(Stucco));
     for (int i = 0; i < SquareCount; ++i) {
@@ -225,7 +226,6 @@ void Connections::StopAction()
         HighLight[i]->hide();
         PictureBox[i]->show();
     }
-    frame.showStopped();
     state().InputReady = false;
     ComputerMoving = false;
 }
@@ -235,15 +235,10 @@ void Connections::StopAction()
 // The player to move: the computer after a pause, or a person's click.
 void Connections::awaitMove()
 {
-    if (frame.computerToMove())
+    if (computerToMove(state()))
         Timer4.start();
     else
         state().InputReady = true;
-}
-
-QColor Connections::moverColour() const
-{
-    return state().CurrentPlayer == PlayerA ? PlayerAColour : PlayerBColour;
 }
 
 void Connections::WordClick(int j)
@@ -255,11 +250,12 @@ void Connections::WordClick(int j)
     ChosenWordBox = j;
     ChosenSquare = placeOf(CardOrder(), WordOrder[j]);
 
-    setBackgroundColour(HighLight[j], moverColour());
+    const QColor& mover = playerColour(s.CurrentPlayer);
+    setBackgroundColour(HighLight[j], mover);
     HighLight[j]->show();
     const bool onPictureBox = !PictureBox[ChosenSquare]->isHidden();
     OutlineShape* outline = (onPictureBox ? Shape1 : Shape2)[ChosenSquare];
-    outline->setColour(moverColour());
+    outline->setColour(mover);
     outline->show();
     (onPictureBox ? TimerFlash : TimerFlash2).start();
     FlashCount = 0;
@@ -288,7 +284,7 @@ void Connections::PlaceTile()
     const int square = ChosenSquare;
     if (Board[square] != Empty) {
         // The word of a claimed square: the same player chooses again.
-        QApplication::beep();
+        app_.sound().beep();
         s.InputReady = true;
         return;
     }
@@ -305,7 +301,7 @@ void Connections::PlaceTile()
         Timer2.start();  // the result comes a second later
         return;
     }
-    s.CurrentPlayer = s.CurrentPlayer == PlayerA ? PlayerB : PlayerA;
+    s.CurrentPlayer = otherPlayer(s.CurrentPlayer);
     frame.showTurn();
     awaitMove();
 }
@@ -320,21 +316,16 @@ void Connections::CheckLines()
 void Connections::ShowResult()
 {
     Timer2.stop();
-    const SharedState& s = state();
+    const int outcome = state().NextStarter;
     GameResult result;
-    switch (s.NextStarter) {
-    case PlayerA:
-        result = {s.PlayerAName, PlayerAColour, " " + s.PlayerAName + " wins! ", "success.wav"};
-        break;
-    case PlayerB:
-        result = s.PlayerBName == ComputerName
-                     ? GameResult{ComputerName, PlayerBColour, " The computer wins! ", "laugh.wav"}
-                     : GameResult{s.PlayerBName, PlayerBColour, " " + s.PlayerBName + " wins! ", "success.wav"};
-        break;
-    default:
-        result = {"Nadie", QApplication::palette().color(QPalette::WindowText), " No-one wins! ", "complete.wav"};
+    if (outcome == Draw) {
+        CurrentName = "Nadie";
+        result = {{}, {CurrentName + " gana!", " No-one wins! ", QApplication::palette().color(QPalette::WindowText)},
+                  "complete.wav"};
+    } else {
+        CurrentName = playerName(state(), outcome);
+        result = {{}, frame.winnerLine(outcome), isComputer(CurrentName) ? "laugh.wav" : "success.wav"};
     }
-    CurrentName = result.name;
     frame.announce(result, WinnerCardTop, WinnerCardLeft);
 }
 

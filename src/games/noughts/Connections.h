@@ -2,7 +2,6 @@
 #pragma once
 
 #include "NoughtsRules.h"
-#include "app/GameWindow.h"
 #include "core/Clock.h"
 #include "games/frame/GameFrame.h"
 
@@ -21,14 +20,12 @@ struct SharedState;
 // picture; after a short flashing the square turns blue (player A) or red
 // (player B, the computer in a one-player game). A wrong word claims the
 // square of the picture it does name.
-class Connections : public QWidget, public GameWindow, private FrameGame {
+class Connections : public QWidget, private FrameGame {
     Q_OBJECT
 public:
+    static constexpr Game Id = Game::Connections;
     explicit Connections(App& app);
-
-    QWidget& window() override { return *this; }
-    Timer& openingTimer() override { return frame.OpeningTimer; }
-    Timer* playersCancelledTimer() override { return &frame.Timer3; }
+    GameWindow& gameWindow() { return frame; }
 
     // A click on word label j, by a person or by the computer.
     void WordClick(int j);
@@ -73,7 +70,6 @@ private:
     void ShowResult();
     void ComputerMove();
     std::span<int, SquareCount> CardOrder();  // the first nine places of the shared CardOrder
-    QColor moverColour() const;
     QImage boardPicture(const QString& name);
     SharedState& state();
     const SharedState& state() const;

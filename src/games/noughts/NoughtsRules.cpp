@@ -16,7 +16,7 @@ int gameOutcome(const Grid& board, int tilesPlaced)
 int startingPlayer(int nextStarter, int lastStarter)
 {
     if (nextStarter == PlayerA || nextStarter == PlayerB)
-        return nextStarter == PlayerA ? PlayerB : PlayerA;
+        return otherPlayer(nextStarter);
     return lastStarter + 1 > PlayerB ? PlayerA : lastStarter + 1;
 }
 

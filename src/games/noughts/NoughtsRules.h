@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/Players.h"
 #include "games/frame/WordFont.h"
 
 #include <array>
@@ -11,9 +12,9 @@
 
 inline constexpr int SquareCount = 9;
 
-// Who holds a square: nobody, player A (blue) or player B (red, the computer
-// in a one-player game).
-enum Owner { Empty = 0, PlayerA = 1, PlayerB = 2 };
+// Who holds a square: nobody (Empty), PlayerA (blue) or PlayerB (red, the
+// computer in a one-player game).
+inline constexpr int Empty = 0;
 
 // Squares 0..8 row by row from the top-left corner:
 //   0 1 2
