@@ -3,7 +3,7 @@
 // word labels' sizes, and the computer's choice of square.
 #include "games/noughts/NoughtsComputer.h"
 #include "games/noughts/NoughtsRules.h"
-#include "support/TestApp.h"
+#include "support/Doubles.h"
 
 #include <QTest>
 #include <algorithm>
