@@ -110,11 +110,13 @@ void GameFrame::buildBar()
     connect(Command2, &QPushButton::clicked, this, [this] { game_.StopAction(); });
     connect(Command3, &QPushButton::clicked, this, [this] {
         app_.openDialog(app_.getNames().Timer2, app_.getNames());
+        game_.playersChanged();
         afterSetUp();
     });
     connect(Command4, &QPushButton::clicked, this, [this] { changeWordsClicked(); });
     connect(Command5, &QPushButton::clicked, this, [this] {
         app_.openDialog(app_.options().Timer1, app_.options());
+        game_.optionsChanged();
         afterSetUp();
     });
     connect(Command6, &QPushButton::clicked, this, [this] { seeWordsClicked(); });
@@ -242,12 +244,15 @@ void GameFrame::OpeningSequence()
             return;  // Timer3 brings the menu back
     }
     s.TopicCancelled = false;
+    game_.playersChanged();
     if (s.Words[0].isEmpty())
         askForTopic();
-    if (s.TopicCancelled)
+    if (s.TopicCancelled) {
         ReturnToMenu();
-    else
-        game_.StopAction();
+        return;
+    }
+    game_.optionsChanged();
+    game_.StopAction();
 }
 
 void GameFrame::ReturnToMenu()
@@ -304,7 +309,11 @@ void GameFrame::showWord(QLabel& label, int i)
 
 void GameFrame::showPicture(QLabel& image, int i)
 {
-    QImage shown = picture(wordPicturePath(state(), i));
+    showImage(image, picture(wordPicturePath(state(), i)));
+}
+
+void GameFrame::showImage(QLabel& image, QImage shown)
+{
     // A picture larger than the frame (a teacher's own, say) is made to fit.
     if (shown.width() > PictureArea.width() || shown.height() > PictureArea.height())
         shown = shown.scaled(PictureArea, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -24,6 +24,10 @@ public:
     virtual void StopAction() = 0;
     // The game's board, hidden while the word viewer shows the words.
     virtual void showBoard(bool shown) = 0;
+    // The players are known: at the opening, and after "Cambiar de jugadores".
+    virtual void playersChanged() {}
+    // The options may have changed: at the end of the opening, and after "Opciones".
+    virtual void optionsChanged() {}
 };
 
 // The bar's three states. Only a stopped game lets the user reach the set-up
@@ -89,6 +93,8 @@ public:
     void showWord(QLabel& label, int i);
     // Picture i of the set in a 252 x 182 frame's image, centred.
     void showPicture(QLabel& image, int i);
+    // Any picture there, centred; one larger than the frame is made to fit.
+    void showImage(QLabel& image, QImage shown);
     // Says word i and keeps it in MediaPath for "Otra vez".
     void playWord(int i);
     void replayWord();
