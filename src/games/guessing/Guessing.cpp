@@ -97,6 +97,12 @@ void Guessing::buildAnswer()
     TextBox->setGeometry(289, 314, 362, 42);
     TextBox->setFont(answerFont);
     TextBox->setFrame(false);
+    // While the picture is revealed and judged the box is disabled; the
+    // answer stays as readable as it was typed.
+    QPalette palette = TextBox->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    TextBox->setPalette(palette);
     TextBox->installEventFilter(this);
     TextBox->hide();
     TextBox->setEnabled(false);
