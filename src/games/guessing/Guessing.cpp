@@ -176,7 +176,6 @@ void Guessing::StartAction()
     PreviousWord = -1;
     if (s.HideUsedWords)
         showWordList();
-    frame.Replay->hide();
     Command12->show();
     NextTurn();
 }

@@ -12,8 +12,10 @@ class App;
 class ClickLabel;
 class OnScreenKeyboard;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 struct SharedState;
 
 // "Juego de adivinanzas": the nine pictures of the topic come round in an
