@@ -48,6 +48,7 @@ public:
     // OnScreenCommand.
     OnScreenKeyboard* Picture2 = nullptr;
     Timer Timer2;  // once, 20 ms after the caller started it: fills the boxes
+    Timer& openingTimer() { return Timer2; }
 
 protected:
     // The name and key boxes' keys and focus.

@@ -7,6 +7,7 @@
 #include "dialogs/WinGame.h"
 #include "games/guessing/Guessing.h"
 #include "games/guessing/GuessingRules.h"
+#include "core/Players.h"
 #include "core/WordText.h"
 #include "support/TestApp.h"
 #include "widgets/OnScreenKeyboard.h"
@@ -70,7 +71,7 @@ private:
         setPlayersAndTopic(*t_, "Ana", playerB);
         t_->state().Difficulty = difficulty;
         openFromMenu(*t_, 4);
-        Guessing& g = t_->app.guessing();
+        Guessing& g = t_->app.game<Guessing>();
         QApplication::setActiveWindow(&g);  // so that the answer box can hold the focus
         return g;
     }
@@ -234,7 +235,7 @@ void TestGuessing::twoPeoplePlayToTheEnd()
                  {7, true}, {8, true}, {1, true}, {6, false}, {6, false}, {6, true}};
     int turn = 0;
     for (const auto& [word, right] : turns) {
-        const bool last = ++turn == std::size(turns);
+        const bool last = ++turn == static_cast<int>(std::size(turns));
         QCOMPARE(g.frame.PlayerName->text(), turn % 2 ? "Jugador: Ana" : "Jugador: Bea");
         QCOMPARE(hidden(g), word);
         QCOMPARE(shownColour(g.Image1), GameFixture::QuestionColour);
@@ -282,7 +283,7 @@ void TestGuessing::computerPlaysAWholeGame()
     // Ana always answers right, so the game ends.
     for (int turn = 0; s.PointsA + s.PointsB < PictureCount; ++turn) {
         QVERIFY(turn < 2 * PictureCount);
-        if (!g.frame.computerToMove()) {
+        if (!computerToMove(t_->state())) {
             answer(g, true);
         } else {
             // "OK" cannot reveal the picture a second time while the computer types.

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Look.h"
+#include "core/Players.h"
 #include "games/frame/ClickLabel.h"
 #include "games/frame/DrawOrder.h"
 #include "widgets/OnScreenKeyboard.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int GameNumber = 4;
 constexpr int WinnerCardTop = 327;  // just below the answer
 const QColor PanelColour(0xFF, 0xE0, 0xC0);
 const QString QuestionMark = QStringLiteral("question_mark.jpg");
@@ -33,7 +33,7 @@ QColor systemWindowColour()
 }  // namespace
 
 Guessing::Guessing(App& app)
-    : frame(app, *this, GameNumber, *this),
+    : frame(app, *this, Id, *this),
       Timer4(app.clock(), BeforeFirstLetterMs, [this] { TypeComputerAnswer(); }),
       Timer5(app.clock(), 1800, [this] {
           Timer5.stop();
@@ -135,14 +135,16 @@ void Guessing::buildKeyboards()
 void Guessing::showBoard(bool shown)
 {
     // The viewer uses the board's own picture and word box; only the
-    // answer box makes way for it.
-    if (!shown)
-        TextBox->hide();
+    // answer box makes way for it. Back from a stop, the box waits, disabled,
+    // for the next game, and "Comenzar" has the focus.
+    TextBox->setVisible(shown);
+    if (shown && frame.Command1->isVisible())
+        frame.Command1->setFocus();
 }
 
 // --- What the frame's set-up changes -------------------------------------------
 
-void Guessing::playersChanged()
+void Guessing::showPlayers()
 {
     PlayA->setText(state().PlayerAName);
     PlayB->setText(state().PlayerBName);
@@ -154,7 +156,7 @@ void Guessing::playersChanged()
 
 // The letters on the keys follow the letter case chosen in the options; what
 // they type follows the word.
-void Guessing::optionsChanged()
+void Guessing::captionKeys()
 {
     AccentChars->setCapitals(state().CapitalLetters);
     Picture2->setCapitals(state().CapitalLetters);
@@ -207,9 +209,9 @@ void Guessing::NextTurn()
     TextBox->hide();
 
     // The turn passes at every picture, after right and wrong answers alike.
-    s.CurrentPlayer = s.CurrentPlayer % 2 + 1;
+    s.CurrentPlayer = s.CurrentPlayer == PlayerA ? PlayerB : PlayerA;  // 0 at the start of the program
     frame.showTurn();
-    CurrentName = s.CurrentPlayer == 1 ? s.PlayerAName : s.PlayerBName;
+    CurrentName = playerName(s, s.CurrentPlayer);
 
     if (CurrentCard >= 0)
         PreviousWord = hiddenWord();
@@ -218,7 +220,7 @@ void Guessing::NextTurn()
     WordBox->clear();
 
     const QString article = prefilledArticle(s.Words[hiddenWord()]);
-    if (frame.computerToMove()) {
+    if (computerToMove(s)) {
         AnswerBox->setText(article);
         AnswerBox->show();
         RevealCount = static_cast<int>(article.size());
@@ -316,10 +318,8 @@ void Guessing::JudgeAnswer()
 void Guessing::scorePoint()
 {
     SharedState& s = state();
-    if (s.CurrentPlayer == 1)
-        ScoreA->setText(QString::number(++s.PointsA));
-    else
-        ScoreB->setText(QString::number(++s.PointsB));
+    const int points = ++pointsOf(s, s.CurrentPlayer);
+    (s.CurrentPlayer == PlayerA ? ScoreA : ScoreB)->setText(QString::number(points));
     Guessed[hiddenWord()] = true;
     app_.PlayEffectIfOn("dingdong.wav");
 }
@@ -328,32 +328,25 @@ void Guessing::scorePoint()
 void Guessing::ShowResult()
 {
     const SharedState& s = state();
-    const bool playerA = s.PointsA > s.PointsB;
-    CurrentName = playerA ? s.PlayerAName : s.PlayerBName;
-    const bool computer = CurrentName == ComputerName;
-    frame.announce({CurrentName, playerA ? PlayerAColour : PlayerBColour,
-                    computer ? QStringLiteral(" The computer wins! ") : " " + CurrentName + " wins! ",
-                    computer ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav")},
+    const int winner = s.PointsA > s.PointsB ? PlayerA : PlayerB;
+    CurrentName = playerName(s, winner);
+    frame.announce({{}, frame.winnerLine(winner), isComputer(CurrentName) ? "laugh.wav" : "success.wav"},
                    WinnerCardTop);
 }
 
 void Guessing::StopAction()
 {
-    for (Timer* timer : {&frame.OpeningTimer, &Timer2, &frame.Timer3, &Timer4, &Timer5})
+    for (Timer* timer : {&Timer2, &Timer4, &Timer5})
         timer->stop();
     AccentChars->hide();
     Picture2->hide();
-    frame.showStopped();
     Command10->hide();
     Command12->hide();
     Picture1->hide();
     TextBox->clear();
-    Image1->clear();
-    TextBox->show();
     TextBox->setEnabled(false);
+    Image1->clear();
     AnswerBox->hide();
-    if (frame.Command1->isVisible())
-        frame.Command1->setFocus();
 }
 
 // --- Typing the answer -------------------------------------------------------------

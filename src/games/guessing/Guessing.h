@@ -2,7 +2,6 @@
 #pragma once
 
 #include "GuessingRules.h"
-#include "app/GameWindow.h"
 #include "core/Clock.h"
 #include "games/frame/GameFrame.h"
 
@@ -24,14 +23,12 @@ struct SharedState;
 // scores a point and the picture leaves the game; a wrong one leaves it in
 // the cycle. Two people take turns, or one plays against the computer, which
 // types its answer letter by letter.
-class Guessing : public QWidget, public GameWindow, private FrameGame {
+class Guessing : public QWidget, private FrameGame {
     Q_OBJECT
 public:
+    static constexpr Game Id = Game::Guessing;
     explicit Guessing(App& app);
-
-    QWidget& window() override { return *this; }
-    Timer& openingTimer() override { return frame.OpeningTimer; }
-    Timer* playersCancelledTimer() override { return &frame.Timer3; }
+    GameWindow& gameWindow() { return frame; }
 
     GameFrame frame;
     QFrame* Picture1;              // the list of the nine words, when it is shown
@@ -69,13 +66,17 @@ private:
     void StartAction() override;
     void StopAction() override;
     void showBoard(bool shown) override;
-    void playersChanged() override;
-    void optionsChanged() override;
+    void afterPlayerSetUp() override { showPlayers(); }
+    void openingPlayersKnown() override { showPlayers(); }
+    void afterOptions() override { captionKeys(); }
+    void openingDone() override { captionKeys(); }
 
     void buildBoard();
     void buildPlayers();
     void buildAnswer();
     void buildKeyboards();
+    void showPlayers();
+    void captionKeys();
     void showWordList();
     void NextTurn();
     void awaitPerson();
