@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameWindows.h"
 
+#include "guessing/Guessing.h"
 #include "memory/Memory.h"
 #include "noughts/Connections.h"
 
@@ -23,6 +24,7 @@ Created create(App& app)
 const std::map<Game, Created (*)(App&)> Makers{
     {Game::Memory, &create<Memory>},
     {Game::Connections, &create<Connections>},
+    {Game::Guessing, &create<Guessing>},
 };
 
 }  // namespace

@@ -322,7 +322,11 @@ void GameFrame::showWord(QLabel& label, int i, const WordSizeTable& sizes)
 
 void GameFrame::showPicture(QLabel& image, int i)
 {
-    QImage shown = picture(wordPicturePath(state(), i));
+    showImage(image, picture(wordPicturePath(state(), i)));
+}
+
+void GameFrame::showImage(QLabel& image, QImage shown)
+{
     // A picture larger than the frame (a teacher's own, say) is made to fit.
     if (shown.width() > PictureArea.width() || shown.height() > PictureArea.height())
         shown = shown.scaled(PictureArea, Qt::KeepAspectRatio, Qt::SmoothTransformation);

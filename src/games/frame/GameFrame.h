@@ -108,6 +108,8 @@ public:
     void showWord(QLabel& label, int i, const WordSizeTable& sizes = ViewerWordSizes);
     // Picture i of the set in a 252 x 182 frame's image, centred.
     void showPicture(QLabel& image, int i);
+    // Any picture there, centred; one larger than the frame is made to fit.
+    void showImage(QLabel& image, QImage shown);
     // Says word i and keeps it in MediaPath for "Otra vez".
     void playWord(int i);
     void replayWord();
