@@ -2,7 +2,7 @@
 // The rules of "Juego del ahorcado" that need no game: what is hidden of a
 // word, what a letter reveals, when the game is lost, how the word line's
 // font shrinks, and where the figure's lines lie.
-#include "games/hangman/HangmanFigure.h"
+#include "games/hangman/Gallows.h"
 #include "games/hangman/HangmanRules.h"
 
 #include <QTest>
@@ -117,7 +117,7 @@ void TestHangmanRules::fittingPointSize()
 // and stays inside its own box.
 void TestHangmanRules::figurePoses()
 {
-    HangmanFrame frame(nullptr);
+    Gallows frame(nullptr);
     const QPoint inside(frame.frameWidth(), frame.frameWidth());
     const double expectedShift[] = {0, -4, -8, 4, 8};
     for (int i = 0; i < 5; ++i) {

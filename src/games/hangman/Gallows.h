@@ -53,12 +53,12 @@ private:
     int wrongGuesses_;
 };
 
-// The picture box that holds the gallows, always shown, and the five boxes
-// of the figure, hidden until a game shows them.
-class HangmanFrame : public QFrame {
+// The picture box of the game (HangmanFrame): the gallows, always shown, and
+// the five boxes of the figure, hidden until a game shows them.
+class Gallows : public QFrame {
     Q_OBJECT
 public:
-    explicit HangmanFrame(QWidget* parent);
+    explicit Gallows(QWidget* parent);
 
     // Hides the figure's boxes and parts: only the gallows remain.
     void clearFigure();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HangmanFigure.h"
+#include "Gallows.h"
 
 #include "HangmanRules.h"
 #include "app/Look.h"
@@ -17,7 +17,7 @@ constexpr int FaceWidth = 1;
 constexpr double HeadDiameter = 25;
 
 // Base, post, beam and brace, then the rope.
-const FigureLine Gallows[] = {
+const FigureLine GallowsLines[] = {
     {{16, 168, 224, 168}, GallowsWidth},
     {{40, 16, 40, 168}, GallowsWidth},
     {{40, 16, 144, 16}, GallowsWidth},
@@ -107,10 +107,9 @@ void ManBox::paintEvent(QPaintEvent*)
         drawLine(painter, figure.parts[part], FigureColour);
 }
 
-HangmanFrame::HangmanFrame(QWidget* parent) : QFrame(parent)
+Gallows::Gallows(QWidget* parent) : QFrame(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(2);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackgroundColour(this, Qt::white);
     const QPoint inside(frameWidth(), frameWidth());
     for (std::size_t i = 0; i < Man.size(); ++i) {
@@ -123,18 +122,18 @@ HangmanFrame::HangmanFrame(QWidget* parent) : QFrame(parent)
     clearFigure();
 }
 
-void HangmanFrame::clearFigure()
+void Gallows::clearFigure()
 {
     Man[0]->setWrongGuesses(0);
     for (ManBox* box : Man)
         box->hide();
 }
 
-void HangmanFrame::paintEvent(QPaintEvent* event)
+void Gallows::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);  // the border
     QPainter painter(this);
     painter.translate(frameWidth(), frameWidth());
-    for (const FigureLine& line : Gallows)
+    for (const FigureLine& line : GallowsLines)
         drawLine(painter, line, Qt::black);
 }
