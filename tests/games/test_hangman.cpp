@@ -104,7 +104,7 @@ private slots:
     void menuForgetsTheTopic();
 
 private:
-    Hangman& game() { return t_->app.hangman(); }
+    Hangman& game() { return t_->app.game<Hangman>(); }
     // "Comenzar" with word i of the first topic drawn.
     void start(int word, int topic = FirstTopic)
     {
@@ -121,7 +121,7 @@ private:
     {
         t_->modal.respond([](QDialog& card) { clickButton(card, "OK"); });
     }
-    QString wordLine() const { return t_->app.hangman().Label1->text(); }
+    QString wordLine() const { return t_->app.game<Hangman>().Label1->text(); }
     QStringList sounds() const { return t_->player.fileNames(); }
 
     HangmanFolder folder_;
@@ -292,16 +292,13 @@ void TestHangman::aLetterDuringTheCheckIsOnlySpoken()
 void TestHangman::longWordLineShrinksToFit()
 {
     start(5);  // la bicicleta de montaña de carreras
-    const auto width = [this](int points) {
-        return QFontMetrics(fontOf("Courier New", points, true)).horizontalAdvance(wordLine());
-    };
-    QVERIFY(width(20) >= 561);
-    int points = 20;
-    while (points > 1 && fontOf("Courier New", points).pixelSize() != game().Label1->font().pixelSize())
-        --points;
-    // The largest size that fits.
-    QVERIFY(width(points) < 561);
-    QVERIFY(width(points + 1) >= 561);
+    QFont font = fontOf("Courier New", 20, true);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(wordLine()) >= 561);
+    // The largest size that is narrower than the line.
+    font.setPixelSize(game().Label1->font().pixelSize());
+    QVERIFY(QFontMetrics(font).horizontalAdvance(wordLine()) < 561);
+    font.setPixelSize(font.pixelSize() + 1);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(wordLine()) >= 561);
 }
 
 void TestHangman::twoGamesNeverShareATopic()

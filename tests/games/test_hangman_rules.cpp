@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Juego del ahorcado" that need no game: what is hidden of a
-// word, what a letter reveals, when the game is lost, how the word line's
-// font shrinks, and where the figure's lines lie.
+// word, what a letter reveals, when the game is lost, and where the
+// figure's lines lie.
 #include "games/hangman/Gallows.h"
 #include "games/hangman/HangmanRules.h"
 
@@ -15,8 +15,6 @@ private slots:
     void reveal_data();
     void reveal();
     void eighthWrongLetterLoses();
-    void fittingPointSize_data();
-    void fittingPointSize();
     void figurePoses();
 };
 
@@ -94,23 +92,6 @@ void TestHangmanRules::eighthWrongLetterLoses()
     QVERIFY(!game.guessed());
     game.revealAll();
     QVERIFY(game.guessed());
-}
-
-void TestHangmanRules::fittingPointSize_data()
-{
-    QTest::addColumn<int>("pixelsPerPoint");
-    QTest::addColumn<int>("points");
-    QTest::newRow("fits at the start") << 20 << 20;
-    QTest::newRow("one less than the width") << 28 << 20;  // 560
-    QTest::newRow("the width itself is too wide") << 33 << 16;  // 17 x 33 = 561
-    QTest::newRow("never below one point") << 600 << 1;
-}
-
-void TestHangmanRules::fittingPointSize()
-{
-    QFETCH(int, pixelsPerPoint);
-    QFETCH(int, points);
-    QCOMPARE(::fittingPointSize(20, 561, [&](int p) { return p * pixelsPerPoint; }), points);
 }
 
 // Every pose keeps the head under the rope, puts the hips where it should,

@@ -3,13 +3,11 @@
 
 #include "app/App.h"
 #include "app/Look.h"
-#include "dialogs/Options.h"
 #include "dialogs/WinGame.h"
 #include "games/solo/TopicDraw.h"
 #include "widgets/OnScreenKeyboard.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -20,10 +18,10 @@ constexpr int FirstLetter = 'A';
 constexpr int LastLetter = 'Z';
 constexpr int SmallOffset = 'a' - 'A';
 
-// The word line starts at 20 points and shrinks until it fits its label.
+// The word line starts at 20 points and shrinks until it is narrower than
+// its label.
 constexpr int WordLinePoints = 20;
 constexpr int WordLineWidth = 561;
-const QString WordLineFamily = QStringLiteral("Courier New");
 
 // Where the result card sits: its middle 464 px right of the play area's
 // left edge, its top 376 px below the play area's top.
@@ -36,11 +34,6 @@ struct SwingMove {
     int hide, show;
 };
 constexpr SwingMove Swing[] = {{0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 3}, {3, 4}, {4, 3}, {3, 0}};
-
-QFont wordLineFont(int points)
-{
-    return fontOf(WordLineFamily, points, true);
-}
 
 QLabel* pictureBox(QWidget* parent, const QRect& place)
 {
@@ -100,7 +93,7 @@ void Hangman::buildControls()
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
 
-    Label1 = makeLabel(Background, {}, 192, 296, 561, 33, wordLineFont(WordLinePoints));
+    Label1 = makeLabel(Background, {}, 192, 296, 561, 33, fontOf("Courier New", WordLinePoints, true));
     Label1->setAlignment(Qt::AlignCenter);
     setBackgroundColour(Label1, Qt::white);
 
@@ -140,7 +133,7 @@ void Hangman::StartClick()
 
 void Hangman::OptionsClick()
 {
-    app_.openDialog(app_.options().Timer1, app_.options());
+    app_.openOptions();
     SetLetterCaptions();
 }
 
@@ -210,10 +203,7 @@ void Hangman::NewWord()
 void Hangman::ShowPattern()
 {
     ShownText = ::ShownText(Word.RevealedWord);
-    const int points = fittingPointSize(WordLinePoints, WordLineWidth, [this](int p) {
-        return QFontMetrics(wordLineFont(p)).horizontalAdvance(ShownText);
-    });
-    Label1->setFont(wordLineFont(points));
+    Label1->setFont(fontFitting(ShownText, fontOf("Courier New", WordLinePoints, true), WordLineWidth - 1));
     Label1->setText(ShownText);
 }
 
@@ -273,14 +263,10 @@ void Hangman::ShowAnswer()
 void Hangman::AnnounceResult()
 {
     TimerFinal.stop();
-    WinGame& card = app_.winGame();
-    setTextColour(card.Label2, Qt::black);
     const bool lost = Word.lost();
     app_.PlayEffectIfOn(lost ? "laugh.wav" : "success.wav");
-    card.Label2->setText(lost ? "¡ Tú pierdes !" : "¡ Tú ganas !");
-    card.Label2->setToolTip(lost ? " You lose ! " : " You win ! ");
-    card.Label1->clear();
-    card.Label1->setToolTip({});
+    WinGame& card = app_.winGame();
+    card.setLines({}, lost ? CardLine{"¡ Tú pierdes !", " You lose ! "} : CardLine{"¡ Tú ganas !", " You win ! "});
     const QPoint at = Background->mapToGlobal(ResultPlace);
     card.move(at.x() - card.width() / 2, at.y());
     app_.showModal(card);

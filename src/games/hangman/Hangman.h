@@ -5,6 +5,7 @@
 #include "HangmanRules.h"
 #include "app/GameWindow.h"
 #include "core/Clock.h"
+#include "core/Games.h"
 
 #include <QWidget>
 
@@ -23,8 +24,11 @@ struct SharedState;
 class Hangman : public QWidget, public GameWindow {
     Q_OBJECT
 public:
+    static constexpr Game Id = Game::Hangman;
+
     explicit Hangman(App& app);
 
+    GameWindow& gameWindow() { return *this; }
     QWidget& window() override { return *this; }
     Timer& openingTimer() override { return Timer1; }
 

@@ -47,11 +47,3 @@ QString ShownText(const QString& revealed)
         shown.append(c).append(u' ');
     return shown;
 }
-
-int fittingPointSize(int startPoints, int maxWidth, const std::function<int(int points)>& widthAt)
-{
-    int points = startPoints;
-    while (points > 1 && widthAt(points) >= maxWidth)
-        --points;
-    return points;
-}

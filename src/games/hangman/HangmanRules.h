@@ -2,10 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
-// The rules of "Juego del ahorcado" that need no window: one word to guess,
-// what the word line shows of it, and the size of the word line's font.
+// The rules of "Juego del ahorcado" that need no window: one word to guess
+// and what the word line shows of it.
 
 // One game's word: the word as played, the word as guessed so far, and the
 // wrong letters.
@@ -39,7 +38,3 @@ struct HangmanWord {
 // blank, so the hyphens stand apart and a space in the word shows as a
 // wider gap.
 QString ShownText(const QString& revealed);
-
-// The largest whole point size, from `startPoints` down to 1, at which
-// `widthAt(points)` is less than `maxWidth`; 1 when even that is too wide.
-int fittingPointSize(int startPoints, int maxWidth, const std::function<int(int points)>& widthAt);
