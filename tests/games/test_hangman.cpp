@@ -100,7 +100,7 @@ private slots:
     void usedLettersAreIgnored();
     void aLetterDuringTheCheckIsOnlySpoken();
     void longWordLineShrinksToFit();
-    void twoGamesNeverShareATopic();
+    void twoGamesNeverShareATopicAndSkipAMissingOne();
     void menuForgetsTheTopic();
 
 private:
@@ -109,7 +109,7 @@ private:
     void start(int word, int topic = FirstTopic)
     {
         t_->random.script = {drawing(topic, 78), drawing(word, 9)};
-        QTest::mouseClick(game().Command1, Qt::LeftButton);
+        QTest::mouseClick(game().frame.Command1, Qt::LeftButton);
     }
     // A letter clicked and checked.
     void click(char letter)
@@ -132,8 +132,8 @@ void TestHangman::opensIdleWithTheGallowsOnly()
 {
     Hangman& h = game();
     QVERIFY(h.isVisible());
-    QVERIFY(h.Command1->isVisible() && h.Command5->isVisible() && h.Command7->isVisible() && h.Command8->isVisible());
-    QVERIFY(h.Command2->isHidden());
+    QVERIFY(h.frame.Command1->isVisible() && h.frame.Command5->isVisible() && h.frame.Command7->isVisible() && h.frame.Command8->isVisible());
+    QVERIFY(h.frame.Command2->isHidden());
     for (ManBox* box : h.HangmanFrame->Man)
         QVERIFY(box->isHidden());
     QCOMPARE(h.Letter('A')->text(), "a");
@@ -173,7 +173,7 @@ void TestHangman::capitalsPlayTheWordInCapitals()
 {
     t_->state().CapitalLetters = true;
     t_->modal.respond([](QDialog& options) { clickButton(options, "OK"); });
-    QTest::mouseClick(game().Command5, Qt::LeftButton);
+    QTest::mouseClick(game().frame.Command5, Qt::LeftButton);
     QCOMPARE(game().Letter('A')->text(), "A");
     start(2);  // el niño
     QCOMPARE(wordLine(), "- -   - - Ñ - ");
@@ -224,7 +224,7 @@ void TestHangman::eighthWrongLetterLosesAndSwings()
     QCOMPARE(card.Label2->toolTip(), " You lose ! ");
     QVERIFY(sounds().contains("laugh.wav"));
     // After the card: back to the gallows alone.
-    QVERIFY(h.Command1->isVisible() && h.Command2->isHidden());
+    QVERIFY(h.frame.Command1->isVisible() && h.frame.Command2->isHidden());
     QVERIFY(!h.TimerSwing.isActive());
     for (ManBox* box : h.HangmanFrame->Man)
         QVERIFY(box->isHidden());
@@ -263,13 +263,13 @@ void TestHangman::usedLettersAreIgnored()
     click('Z');
     QVERIFY(!h.Letter('Z')->isEnabled());
     t_->player.played.clear();
-    QTest::keyClick(&h, 'z');
-    QTest::keyClick(&h, Qt::Key_Z, Qt::ShiftModifier);
+    QTest::keyClick(h.focusWidget(), 'z');
+    QTest::keyClick(h.focusWidget(), Qt::Key_Z, Qt::ShiftModifier);
     t_->clock.advance(2000);
     QVERIFY(sounds().isEmpty());
     QCOMPARE(h.Word.WrongGuesses, 1);
     // A key of a letter still free is a click on it, in either case.
-    QTest::keyClick(&h, 's');
+    QTest::keyClick(h.focusWidget(), 's');
     t_->clock.advance(900);
     QCOMPARE(sounds(), (QStringList{"Alphabet83.wav", "dingdong.wav"}));
     QCOMPARE(wordLine(), "- -   s - - ");
@@ -301,16 +301,18 @@ void TestHangman::longWordLineShrinksToFit()
     QVERIFY(QFontMetrics(font).horizontalAdvance(wordLine()) >= 561);
 }
 
-void TestHangman::twoGamesNeverShareATopic()
+void TestHangman::twoGamesNeverShareATopicAndSkipAMissingOne()
 {
     Hangman& h = game();
     start(6);
-    QCOMPARE(h.LastTopic, FirstTopic);
-    QTest::mouseClick(h.Command2, Qt::LeftButton);
-    // The first topic drawn again is drawn once more.
-    t_->random.script = {drawing(FirstTopic, 78), drawing(SecondTopic, 78), drawing(2, 9)};
-    QTest::mouseClick(h.Command1, Qt::LeftButton);
-    QCOMPARE(h.LastTopic, SecondTopic);
+    QCOMPARE(h.frame.LastTopic, FirstTopic);
+    QTest::mouseClick(h.frame.Command2, Qt::LeftButton);
+    // The topic just played is drawn again, and so is one that the word list
+    // lacks, without a word to the player.
+    t_->random.script = {drawing(FirstTopic, 78), drawing(5, 78), drawing(SecondTopic, 78), drawing(2, 9)};
+    QTest::mouseClick(h.frame.Command1, Qt::LeftButton);
+    QVERIFY(t_->modal.shown.isEmpty());
+    QCOMPARE(h.frame.LastTopic, SecondTopic);
     QCOMPARE(h.Label3->text(), "Números");
     QCOMPARE(h.Word.SecretWord, "tres");
 }
@@ -318,8 +320,8 @@ void TestHangman::twoGamesNeverShareATopic()
 void TestHangman::menuForgetsTheTopic()
 {
     start(6);
-    QTest::mouseClick(game().Command2, Qt::LeftButton);
-    QTest::mouseClick(game().Command8, Qt::LeftButton);
+    QTest::mouseClick(game().frame.Command2, Qt::LeftButton);
+    QTest::mouseClick(game().frame.Command8, Qt::LeftButton);
     QVERIFY(t_->app.menu().isVisible());
     QVERIFY(!game().isVisible());
     QCOMPARE(t_->state().CurrentGame, 0);

@@ -3,11 +3,8 @@
 
 #include "app/App.h"
 #include "app/Look.h"
-#include "dialogs/WinGame.h"
-#include "games/solo/TopicDraw.h"
 #include "widgets/OnScreenKeyboard.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +45,7 @@ QLabel* pictureBox(QWidget* parent, const QRect& place)
 }  // namespace
 
 Hangman::Hangman(App& app)
-    : Timer1(app.clock(), 20, [this] { Reset(); }),
+    : frame(app, *this, Id, *this),
       TimerVoice(app.clock(), 200, [this] {
           TimerVoice.stop();
           app_.sound().PlayEffect(QStringLiteral("Alphabet/Alphabet%1.wav").arg(ChosenLetter));
@@ -74,15 +71,7 @@ QPushButton* Hangman::Letter(int c) const
 
 void Hangman::buildControls()
 {
-    setWindowTitle(QStringLiteral("Juego del ahorcado"));
-    setBackgroundColour(this, Qt::black);
-    Background = new QWidget(this);
-    Background->resize(929, 687);
-    Background->setFocusPolicy(Qt::StrongFocus);
-    setBackgroundColour(Background, Qt::black);
-    placeInMiddle(*this, 934, 704);
-    centrePanel(*this, *Background);
-
+    QWidget* Background = frame.Background;
     HangmanFrame = new Gallows(Background);
     HangmanFrame->setGeometry(192, 88, 249, 182);
     HangmanFrame->setFocusPolicy(Qt::StrongFocus);
@@ -100,48 +89,9 @@ void Hangman::buildControls()
     Picture1 = new OnScreenKeyboard(letterRows(FirstLetter), Qt::white, Background);
     Picture1->setGeometry(213, 360, 507, 72);
     connect(Picture1, &OnScreenKeyboard::keyClicked, this, [this](int c) { LetterClick(c); });
-
-    const QFont commandFont = comicFont(14.25);
-    Command1 = makeFlatButton(Background, "Comenzar", BarButtonColour, 400, 480, 125, 41, commandFont);
-    Command1->setToolTip(" Start ");
-    Command2 = makeFlatButton(Background, "Parar", BarButtonColour, 400, 536, 125, 41, commandFont);
-    Command2->setToolTip(" Stop ");
-    Command7 = makeFlatButton(Background, "Notas", BarButtonColour, 152, 536, 185, 41, commandFont);
-    Command5 = makeFlatButton(Background, "Opciones", BarButtonColour, 372, 536, 185, 41, commandFont);
-    Command8 = makeFlatButton(Background, "Menú", BarButtonColour, 592, 536, 185, 41, commandFont);
-    connect(Command1, &QPushButton::clicked, this, [this] { StartClick(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Reset(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { OptionsClick(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { NotesClick(); });
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        state().Words[0].clear();  // the next picture-word game asks for a topic
-        state().TopicIndex = -1;
-        app_.ReturnToMenu(*this);
-    });
 }
 
-// --- The buttons -------------------------------------------------------------
-
-void Hangman::StartClick()
-{
-    TimerSwing.stop();
-    showIdleButtons(false);
-    enableLetters();
-    Background->setFocus();
-    NewWord();
-}
-
-void Hangman::OptionsClick()
-{
-    app_.openOptions();
-    SetLetterCaptions();
-}
-
-void Hangman::NotesClick()
-{
-    app_.openHelp();
-    Command1->setFocus();
-}
+// --- Letters -----------------------------------------------------------------
 
 void Hangman::LetterClick(int c)
 {
@@ -156,38 +106,47 @@ void Hangman::LetterClick(int c)
     TimerCheck.start();
 }
 
-void Hangman::keyPressEvent(QKeyEvent* event)
+// A small letter counts as its capital; a letter already used, and every
+// other key, is left alone.
+bool Hangman::previewKey(QKeyEvent& key)
 {
-    const QString typed = event->text();
+    const QString typed = key.text();
     if (typed.size() != 1)
-        return;
+        return false;
     int c = typed[0].unicode();
     if (c >= FirstLetter + SmallOffset && c <= LastLetter + SmallOffset)
         c -= SmallOffset;
-    if (c >= FirstLetter && c <= LastLetter && Letter(c)->isEnabled())
-        LetterClick(c);
+    if (c < FirstLetter || c > LastLetter || !Letter(c)->isEnabled())
+        return false;
+    LetterClick(c);
+    return true;
 }
 
-void Hangman::resizeEvent(QResizeEvent*)
+void Hangman::SetLetterCaptions()
 {
-    centrePanel(*this, *Background);
+    Picture1->setCapitals(state().CapitalLetters);
 }
 
-void Hangman::closeEvent(QCloseEvent*)
+void Hangman::enableLetters()
 {
-    app_.endProgram();
+    for (int c = FirstLetter; c <= LastLetter; ++c)
+        Letter(c)->setEnabled(true);
 }
 
 // --- A game ------------------------------------------------------------------
 
+void Hangman::Start()
+{
+    TimerSwing.stop();
+    enableLetters();
+    NewWord();
+}
+
 void Hangman::NewWord()
 {
+    if (!frame.loadRandomTopic())
+        return;  // no topic could be loaded: back at the menu
     SharedState& s = state();
-    s.OwnFiles = false;
-    const int t = *drawTopicUnlike(app_.random(), LastTopic);
-    s.TopicTitle = TopicTitleOf(t);
-    LastTopic = t;
-    app_.wordSets().LoadBuiltInSet();
     WordNumber = app_.random().below(s.WordCount);
     Word.begin(s.CapitalLetters ? s.WordsUpper[WordNumber] : s.Words[WordNumber]);
     HangmanFrame->Man[0]->show();
@@ -265,47 +224,23 @@ void Hangman::AnnounceResult()
     TimerFinal.stop();
     const bool lost = Word.lost();
     app_.PlayEffectIfOn(lost ? "laugh.wav" : "success.wav");
-    WinGame& card = app_.winGame();
-    card.setLines({}, lost ? CardLine{"¡ Tú pierdes !", " You lose ! "} : CardLine{"¡ Tú ganas !", " You win ! "});
-    const QPoint at = Background->mapToGlobal(ResultPlace);
-    card.move(at.x() - card.width() / 2, at.y());
-    app_.showModal(card);
-    Reset();
+    frame.showResult({}, lost ? CardLine{"¡ Tú pierdes !", " You lose ! "} : CardLine{"¡ Tú ganas !", " You win ! "},
+                     ResultPlace);
+    frame.reset();
 }
 
+// The game's part of every reset: the gallows alone, every letter free and
+// captioned as the options say, the word line and the picture box empty.
 void Hangman::Reset()
 {
-    for (Timer* timer : {&Timer1, &TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice})
+    for (Timer* timer : {&TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice})
         timer->stop();
     SetLetterCaptions();
     HangmanFrame->clearFigure();
-    state().InputReady = false;
     enableLetters();
     PictureBox->clear();
     Label1->clear();
     Label3->clear();
     Label2->hide();
     Label3->hide();
-    showIdleButtons(true);
-    Command1->setFocus();
-}
-
-void Hangman::SetLetterCaptions()
-{
-    Picture1->setCapitals(state().CapitalLetters);
-}
-
-void Hangman::enableLetters()
-{
-    for (int c = FirstLetter; c <= LastLetter; ++c)
-        Letter(c)->setEnabled(true);
-}
-
-// Between games the teacher reaches the options, the help and the menu;
-// during a game the only way out is "Parar".
-void Hangman::showIdleButtons(bool idle)
-{
-    for (QPushButton* button : {Command1, Command5, Command7, Command8})
-        button->setVisible(idle);
-    Command2->setVisible(!idle);
 }
