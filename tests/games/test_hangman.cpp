@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Juego del ahorcado" played from the menu on the virtual clock: right and
 // wrong letters, a won and a lost game with their answer and result, used
-// letters, capital letters and a word line too long for its size.
+// letters, capital letters, a word line too long for its size, and the
+// figure's swing poses.
 #include "app/Look.h"
 #include "core/Topics.h"
 #include "dialogs/WinGame.h"
@@ -91,6 +92,7 @@ private slots:
         t_->clock.advance(20);
         t_->player.played.clear();
     }
+    void figurePoses();
     void opensIdleWithTheGallowsOnly();
     void aLetterTwiceInTheWordIsOneClickAndOneSound();
     void smallLettersRevealBothCases();
@@ -127,6 +129,29 @@ private:
     HangmanFolder folder_;
     std::unique_ptr<TestApp> t_;
 };
+
+// Every pose keeps the head under the rope, puts the hips where it should,
+// and stays inside its own box.
+void TestHangman::figurePoses()
+{
+    Gallows frame(nullptr);
+    const QPoint inside(frame.frameWidth(), frame.frameWidth());
+    const double expectedShift[] = {0, -4, -8, 4, 8};
+    for (int i = 0; i < 5; ++i) {
+        const ManBox* box = frame.Man[i];
+        QCOMPARE(box->hipShift(), expectedShift[i]);
+        const FigureDrawing figure = figureDrawing(box->hipShift());
+        QCOMPARE(figure.headCentre, QPointF(136, 54));
+        const QLineF body = figure.parts[0].line;
+        QCOMPARE(body.p1(), QPointF(136, 66));
+        QCOMPARE(body.p2().x(), 136 + expectedShift[i]);
+        const QRectF place(box->geometry().translated(-inside));
+        for (const FigureLine& part : figure.parts) {
+            QVERIFY2(place.contains(part.line.p1()) && place.contains(part.line.p2()),
+                     qPrintable(QString("Man(%1)").arg(i)));
+        }
+    }
+}
 
 void TestHangman::opensIdleWithTheGallowsOnly()
 {

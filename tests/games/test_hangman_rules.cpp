@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Juego del ahorcado" that need no game: what is hidden of a
-// word, what a letter reveals, when the game is lost, and where the
-// figure's lines lie.
-#include "games/hangman/Gallows.h"
+// word, what a letter reveals and when the game is lost.
 #include "games/hangman/HangmanRules.h"
 
 #include <QTest>
@@ -15,7 +13,6 @@ private slots:
     void reveal_data();
     void reveal();
     void eighthWrongLetterLoses();
-    void figurePoses();
 };
 
 void TestHangmanRules::hiddenFromTheStart_data()
@@ -94,28 +91,5 @@ void TestHangmanRules::eighthWrongLetterLoses()
     QVERIFY(game.guessed());
 }
 
-// Every pose keeps the head under the rope, puts the hips where it should,
-// and stays inside its own box.
-void TestHangmanRules::figurePoses()
-{
-    Gallows frame(nullptr);
-    const QPoint inside(frame.frameWidth(), frame.frameWidth());
-    const double expectedShift[] = {0, -4, -8, 4, 8};
-    for (int i = 0; i < 5; ++i) {
-        const ManBox* box = frame.Man[i];
-        QCOMPARE(box->hipShift(), expectedShift[i]);
-        const FigureDrawing figure = figureDrawing(box->hipShift());
-        QCOMPARE(figure.headCentre, QPointF(136, 54));
-        const QLineF body = figure.parts[0].line;
-        QCOMPARE(body.p1(), QPointF(136, 66));
-        QCOMPARE(body.p2().x(), 136 + expectedShift[i]);
-        const QRectF place(box->geometry().translated(-inside));
-        for (const FigureLine& part : figure.parts) {
-            QVERIFY2(place.contains(part.line.p1()) && place.contains(part.line.p2()),
-                     qPrintable(QString("Man(%1)").arg(i)));
-        }
-    }
-}
-
-QTEST_MAIN(TestHangmanRules)
+QTEST_GUILESS_MAIN(TestHangmanRules)
 #include "test_hangman_rules.moc"
