@@ -172,6 +172,15 @@ void pressOnEnter(QPushButton& button)
     button.installEventFilter(new EnterPresses(&button));
 }
 
+QPushButton* makeCommandButton(QWidget* parent, const QString& caption, const QString& toolTip, const QRect& place)
+{
+    QPushButton* button = makeFlatButton(parent, caption, BarButtonColour, place.x(), place.y(), place.width(),
+                                         place.height(), comicFont(14.25));
+    button->setToolTip(toolTip);
+    pressOnEnter(*button);
+    return button;
+}
+
 QWidget* makeToolWindowFace(QWidget& window, int outerWidth, int outerHeight, const QColor& colour)
 {
     constexpr int Edge = 3;  // two lines of raised edge and one of the face's colour

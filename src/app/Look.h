@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QPushButton;
@@ -46,6 +47,10 @@ void placeMainWindow(QWidget& window, int outerWidth, int outerHeight);
 
 // Lets Enter and Return press a button that has the focus, as in dialogs.
 void pressOnEnter(QPushButton& button);
+
+// A command button of a game window: #00C0C0, "Comic Sans MS" 14.25, pressed
+// by Enter while it has the focus.
+QPushButton* makeCommandButton(QWidget* parent, const QString& caption, const QString& toolTip, const QRect& place);
 
 // Makes a window without a title bar, kept out of the task bar, with the thin
 // raised edge of a tool window round a face of the given colour, placed in the

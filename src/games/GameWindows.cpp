@@ -2,6 +2,7 @@
 #include "GameWindows.h"
 
 #include "guessing/Guessing.h"
+#include "hangman/Hangman.h"
 #include "memory/Memory.h"
 #include "noughts/Connections.h"
 
@@ -25,6 +26,7 @@ const std::map<Game, Created (*)(App&)> Makers{
     {Game::Memory, &create<Memory>},
     {Game::Connections, &create<Connections>},
     {Game::Guessing, &create<Guessing>},
+    {Game::Hangman, &create<Hangman>},
 };
 
 }  // namespace

@@ -126,11 +126,7 @@ public:
     void ShowNextWord();
     void ReturnToMenu();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void buildWindow();
     void buildBar();
     void buildViewer();
     QPushButton* barButton(const BarButton& button);
