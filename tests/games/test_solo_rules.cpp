@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the one-player games share: the draw of a topic unlike the last
 // one, and the topic title without its number.
-#include "games/solo/TopicDraw.h"
+#include "games/solo/SoloRules.h"
 #include "support/TestApp.h"
 
 #include <QTest>

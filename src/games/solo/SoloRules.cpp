@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TopicDraw.h"
+#include "SoloRules.h"
 
 #include "core/Random.h"
 
