@@ -19,7 +19,7 @@ namespace {
 // A one-player game that only records what its frame asks of it.
 class FakeSolo : public QWidget, public SoloGame {
 public:
-    FakeSolo(App& app, int game) : frame(app, *this, game, *this) {}
+    FakeSolo(App& app, Game game) : frame(app, *this, game, *this) {}
 
     void Reset() override { calls << "Reset"; }
     void Start() override { calls << "Start"; }
@@ -75,7 +75,7 @@ private slots:
     void init()
     {
         t_ = std::make_unique<TestApp>(topics_.folder());
-        game_ = std::make_unique<FakeSolo>(t_->app, 5);
+        game_ = std::make_unique<FakeSolo>(t_->app, Game::Millionaire);
     }
     void cleanup()
     {
@@ -121,7 +121,7 @@ void TestSoloFrame::window_data()
 void TestSoloFrame::window()
 {
     QFETCH(int, game);
-    FakeSolo solo(t_->app, game);
+    FakeSolo solo(t_->app, gameOf(game));
     solo.show();
     QTEST(solo.windowTitle(), "title");
     QTEST(solo.palette().color(QPalette::Window), "colour");
@@ -165,7 +165,7 @@ void TestSoloFrame::buttons()
 {
     QFETCH(int, game);
     QFETCH(int, number);
-    FakeSolo solo(t_->app, game);
+    FakeSolo solo(t_->app, gameOf(game));
     const SoloFrame& f = solo.frame;
     const std::map<int, QPushButton*> byNumber{
         {1, f.Command1}, {2, f.Command2}, {5, f.Command5}, {7, f.Command7}, {8, f.Command8}};

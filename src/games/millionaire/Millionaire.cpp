@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int MillionaireGame = 5;
 const QColor Navy(0x00, 0x00, 0x80);
 const QColor LightOrange(0xFF, 0xC0, 0x80);  // a chosen box, the level reached, the ladder's text
 const QColor Green(0x00, 0xFF, 0x00);        // the right answer
@@ -37,7 +36,7 @@ constexpr QPoint ResultPlace(464, 332);
 }  // namespace
 
 Millionaire::Millionaire(App& app)
-    : frame(app, *this, MillionaireGame, *this),
+    : frame(app, *this, Id, *this),
       TimerDisplay(app.clock(), DisplayMs, [this] { TimerDisplayTick(); }),
       TimerCheck(app.clock(), CheckMs, [this] { TimerCheckTick(); }),
       TimerCheck2(app.clock(), Check2Ms, [this] { TimerCheck2Tick(); }),
@@ -46,7 +45,7 @@ Millionaire::Millionaire(App& app)
 {
     buildQuestion();
     buildLadder();
-    Command9 = frame.commandButton("Siguiente", " Next ", NextPlace);
+    Command9 = makeCommandButton(frame.Background, "Siguiente", " Next ", NextPlace);
     Command9->hide();
     connect(Command9, &QPushButton::clicked, this, [this] { nextClicked(); });
 }

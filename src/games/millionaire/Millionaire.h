@@ -21,7 +21,9 @@ struct SharedState;
 class Millionaire : public QWidget, private SoloGame {
     Q_OBJECT
 public:
+    static constexpr Game Id = Game::Millionaire;
     explicit Millionaire(App& app);
+    GameWindow& gameWindow() { return frame; }
 
     // A click on answer box i; Enter and Space choose box 0.
     void ChooseAnswer(int i);

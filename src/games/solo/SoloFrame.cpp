@@ -3,36 +3,23 @@
 
 #include "app/App.h"
 #include "app/Look.h"
-#include "dialogs/Options.h"
 #include "dialogs/WinGame.h"
+#include "games/GameScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-constexpr QSize OuterSize(934, 704);
-constexpr QSize PlayArea(929, 687);
 constexpr int OpeningMs = 20;
-constexpr int FirstSoloGame = 5;
+constexpr int PlayAreaHeight = 687;
 constexpr int SoloGames = 3;
 
-// The window of each one-player game: its title and colour.
-struct SoloLook {
-    const char* title;
-    QColor colour;
-};
-const std::array<SoloLook, SoloGames> Looks{{
-    {"Millonario", QColor(0x00, 0x00, 0x80)},
-    {"Juego del ahorcado", QColor(0x00, 0x00, 0x00)},
-    {"Rompecabezas", QColor(0x00, 0x40, 0x00)},
-}};
-
 // The five buttons every one-player window has, as a table: one column per
-// game ("Millonario", "Juego del ahorcado", "Rompecabezas"). An empty
-// tool-tip means none. Buttons that share a place are never shown together.
+// game, in the order of the game table ("Millonario", "Juego del ahorcado",
+// "Rompecabezas"). An empty tool-tip means none. Buttons that share a place
+// are never shown together.
 struct CommandRow {
     const char* caption;
     std::array<const char*, SoloGames> toolTip;
@@ -53,14 +40,13 @@ const CommandRow Leave{"Menú", {" Menu ", "", ""},
 
 }  // namespace
 
-SoloFrame::SoloFrame(App& app, QWidget& window, int game, SoloGame& solo)
+SoloFrame::SoloFrame(App& app, QWidget& window, Game game, SoloGame& solo)
     : Timer1(app.clock(), OpeningMs, [this] { reset(); }), app_(app), window_(window), game_(solo)
 {
-    Q_ASSERT(game >= FirstSoloGame && game < FirstSoloGame + SoloGames);
-    buildWindow(game);
+    Background = makeGameScreen(app, window, game, PlayAreaHeight);
     buildButtons(game);
-    // The window's own events and the key preview: every key pressed in the
-    // window passes here before the control with the focus sees it.
+    // The key preview: every key pressed in the window passes here before
+    // the control with the focus sees it.
     qApp->installEventFilter(this);
 }
 
@@ -69,34 +55,13 @@ SharedState& SoloFrame::state() const
     return app_.state();
 }
 
-void SoloFrame::buildWindow(int game)
+void SoloFrame::buildButtons(Game game)
 {
-    const SoloLook& look = Looks[game - FirstSoloGame];
-    window_.setWindowTitle(QString::fromUtf8(look.title));
-    window_.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setBackgroundColour(&window_, look.colour);
-    Background = new QWidget(&window_);
-    Background->resize(PlayArea);
-    Background->setFocusPolicy(Qt::StrongFocus);
-    setBackgroundColour(Background, look.colour);
-    placeInMiddle(window_, OuterSize.width(), OuterSize.height());
-    centrePanel(window_, *Background);
-}
-
-QPushButton* SoloFrame::commandButton(const QString& caption, const QString& toolTip, const QRect& place)
-{
-    QPushButton* button = makeFlatButton(Background, caption, BarButtonColour, place.x(), place.y(), place.width(),
-                                         place.height(), comicFont(14.25));
-    button->setToolTip(toolTip);
-    return button;
-}
-
-void SoloFrame::buildButtons(int game)
-{
-    const int g = game - FirstSoloGame;
+    const int g = numberOf(game) - numberOf(Game::Millionaire);
+    Q_ASSERT(g >= 0 && g < SoloGames);
     auto make = [this, g](const CommandRow& row) {
-        return commandButton(QString::fromUtf8(row.caption), QString::fromUtf8(row.toolTip[g]), row.place[g]);
+        return makeCommandButton(Background, QString::fromUtf8(row.caption), QString::fromUtf8(row.toolTip[g]),
+                                 row.place[g]);
     };
     Command1 = make(Start);
     Command2 = make(Stop);
@@ -107,7 +72,7 @@ void SoloFrame::buildButtons(int game)
     connect(Command1, &QPushButton::clicked, this, [this] { startClicked(); });
     connect(Command2, &QPushButton::clicked, this, [this] { reset(); });
     connect(Command5, &QPushButton::clicked, this, [this] {
-        app_.openDialog(app_.options().Timer1, app_.options());
+        app_.openOptions();
         game_.optionsClosed();
     });
     connect(Command7, &QPushButton::clicked, this, [this] {
@@ -119,12 +84,6 @@ void SoloFrame::buildButtons(int game)
 
 bool SoloFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window_) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-            centrePanel(window_, *Background);
-        else if (event->type() == QEvent::Close)
-            app_.endProgram();  // the close box ends the program, also in the middle of a game
-    }
     // A key goes to the control with the focus first, and from there on to
     // its parents: only that first delivery is previewed.
     if (event->type() == QEvent::KeyPress && window_.isVisible()) {
@@ -156,6 +115,9 @@ void SoloFrame::reset()
 void SoloFrame::startClicked()
 {
     showIdle(false);
+    // The keys belong to the game now, not to "Parar" that came up in the
+    // place of "Comenzar".
+    Background->setFocus();
     game_.Start();
 }
 
@@ -191,11 +153,7 @@ bool SoloFrame::topicUsable()
 void SoloFrame::showResult(const CardLine& praise, const CardLine& result, QPoint at)
 {
     WinGame& card = app_.winGame();
-    card.Label1->setText(praise.text);
-    card.Label1->setToolTip(praise.toolTip);
-    card.Label2->setText(result.text);
-    card.Label2->setToolTip(result.toolTip);
-    setTextColour(card.Label2, Qt::black);
+    card.setLines(praise, result);
     const QPoint place = Background->mapToGlobal(at);
     card.move(place.x() - card.frameGeometry().width() / 2, place.y());
     app_.showModal(card);

@@ -4,10 +4,11 @@
 #include "SoloRules.h"
 #include "app/GameWindow.h"
 #include "core/Clock.h"
+#include "core/Games.h"
+#include "dialogs/ResultCard.h"
 
 #include <QObject>
 #include <QPoint>
-#include <QString>
 
 class App;
 class QKeyEvent;
@@ -16,12 +17,6 @@ class QWidget;
 struct SharedState;
 
 // What a one-player game adds to the part its window shares.
-// One line of the result message.
-struct CardLine {
-    QString text;
-    QString toolTip;
-};
-
 class SoloGame {
 public:
     virtual ~SoloGame() = default;
@@ -45,8 +40,8 @@ public:
 class SoloFrame : public QObject, public GameWindow {
     Q_OBJECT
 public:
-    // Sets up `window` as the window of one-player game 5..7.
-    SoloFrame(App& app, QWidget& window, int game, SoloGame& solo);
+    // Sets up `window` as the window of a one-player game.
+    SoloFrame(App& app, QWidget& window, Game game, SoloGame& solo);
 
     QWidget& window() override { return window_; }
     Timer& openingTimer() override { return Timer1; }
@@ -62,9 +57,6 @@ public:
 
     int LastTopic = 0;  // the topic used last; kept from game to game
 
-    // A button with the look of the window's commands.
-    QPushButton* commandButton(const QString& caption, const QString& toolTip, const QRect& place);
-
     // The whole reset: the game's own part, then the idle buttons with the
     // focus on "Comenzar".
     void reset();
@@ -74,9 +66,9 @@ public:
     // When none can be, tells the user, goes back to the menu and returns false.
     bool loadRandomTopic();
 
-    // The result message, with its first line (the praise) and its second
-    // (the result) in black, centred on `at` in the play area, with its top
-    // there; returns when the player has closed it.
+    // The result message with its first line (the praise) and its second
+    // (the result), centred on `at` in the play area, with its top there;
+    // returns when the player has closed it.
     void showResult(const CardLine& praise, const CardLine& result, QPoint at);
 
     // "Menú": no topic stays loaded, and the menu takes over.
@@ -86,8 +78,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWindow(int game);
-    void buildButtons(int game);
+    void buildButtons(Game game);
     void startClicked();
     void showIdle(bool idle);
     bool topicUsable();
