@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three result cards: each closes through its button and only through it,
 // "Continuar" of the snap card readies the game's state for the next picture,
 // and the lines keep what a game gave them for the next game that shows them.

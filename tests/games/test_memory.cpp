@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Juego de memoria" played from the menu on the virtual clock: whole games
 // of two people and against the computer at each level, and the clicks that
 // the game refuses.

@@ -2,7 +2,7 @@
 // The rules of "Millonario" that need no window: the money ladder, the
 // questions and the result of a quiz.
 #include "games/millionaire/MillionaireRules.h"
-#include "support/TestApp.h"
+#include "support/Doubles.h"
 
 #include <QTest>
 
