@@ -4,6 +4,7 @@
 #include "guessing/Guessing.h"
 #include "hangman/Hangman.h"
 #include "memory/Memory.h"
+#include "millionaire/Millionaire.h"
 #include "noughts/Connections.h"
 
 #include <map>
@@ -26,6 +27,7 @@ const std::map<Game, Created (*)(App&)> Makers{
     {Game::Memory, &create<Memory>},
     {Game::Connections, &create<Connections>},
     {Game::Guessing, &create<Guessing>},
+    {Game::Millionaire, &create<Millionaire>},
     {Game::Hangman, &create<Hangman>},
 };
 

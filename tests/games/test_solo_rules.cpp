@@ -2,7 +2,7 @@
 // The rules the one-player games share: the draw of a topic unlike the last
 // one, and the topic title without its number.
 #include "games/solo/SoloRules.h"
-#include "support/TestApp.h"
+#include "support/Doubles.h"
 
 #include <QTest>
 
