@@ -11,6 +11,7 @@
 #include "dialogs/WinPoints.h"
 #include "app/GameWindow.h"
 #include "games/memory/Memory.h"
+#include "games/jigsaw/Jigsaw.h"
 #include "help/Help.h"
 #include "menu/Menu.h"
 
@@ -80,12 +81,15 @@ WinPoints& App::winPoints() { return created(winPoints_); }
 MemMatch& App::memMatch() { return created(memMatch_); }
 Help& App::help() { return created(help_); }
 Memory& App::memory() { return created(memory_); }
+Jigsaw& App::jigsaw() { return created(jigsaw_); }
 
 GameWindow* App::gameWindow(int game)
 {
     switch (game) {
     case 2:
         return &memory();
+    case 7:
+        return &jigsaw();
     default:
         return nullptr;
     }

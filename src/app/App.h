@@ -24,6 +24,7 @@ class WinPoints;
 class MemMatch;
 class Help;
 class Memory;
+class Jigsaw;
 
 // The program: the shared state, the seams (clock, random source, sound
 // player, modal dialogs) and the windows, each created the first time it is
@@ -65,6 +66,7 @@ public:
     MemMatch& memMatch();
     Help& help();
     Memory& memory();
+    Jigsaw& jigsaw();
     // The window of game 1-7; null for a game that has no window yet.
     GameWindow* gameWindow(int game);
     // After a cancelled player set-up: the current game's timer that brings
@@ -105,4 +107,5 @@ private:
     std::unique_ptr<MemMatch> memMatch_;
     std::unique_ptr<Help> help_;
     std::unique_ptr<Memory> memory_;
+    std::unique_ptr<Jigsaw> jigsaw_;
 };
