@@ -10,7 +10,4 @@ public:
     virtual ~GameWindow() = default;
     virtual QWidget& window() = 0;
     virtual Timer& openingTimer() = 0;
-    // The picture-word games' timer that brings the menu back after the
-    // player set-up was cancelled; null in games that never ask for players.
-    virtual Timer* playersCancelledTimer() { return nullptr; }
 };

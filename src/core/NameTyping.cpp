@@ -1,10 +1,11 @@
 #include "NameTyping.h"
 
+#include "Games.h"
 #include "SharedState.h"
 
 namespace {
 
-constexpr int SnapGame = 1;
+constexpr int SnapGame = numberOf(Game::Snap);
 
 bool isSmallLetter(QChar c)
 {

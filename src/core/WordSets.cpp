@@ -37,22 +37,31 @@ void WordSets::fail(const QString& message)
 
 void WordSets::LoadBuiltInSet()
 {
+    const QString problem = readBuiltInSet();
+    if (!problem.isEmpty())
+        fail(problem);
+}
+
+bool WordSets::tryBuiltInSet()
+{
+    if (readBuiltInSet().isEmpty())
+        return true;
+    state_.Words[0].clear();
+    return false;
+}
+
+QString WordSets::readBuiltInSet()
+{
     state_.OwnFiles = false;
     state_.WordFilePath = state_.AppFolder + MasterListName;
     const std::optional<QStringList> fields = readWordFile(state_.WordFilePath);
-    if (!fields) {
-        fail(QStringLiteral("The word list \"%1\" was not found in the folder %2.")
-                 .arg(MasterListName, state_.AppFolder));
-        return;
-    }
+    if (!fields)
+        return QStringLiteral("The word list \"%1\" was not found in the folder %2.").arg(MasterListName, state_.AppFolder);
     qsizetype record = 0;
     while (record + RecordFields <= fields->size() && fields->at(record) != state_.TopicTitle)
         record += RecordFields;
-    if (record + RecordFields > fields->size()) {
-        fail(QStringLiteral("The topic \"%1\" is not in the word list %2.")
-                 .arg(state_.TopicTitle, state_.WordFilePath));
-        return;
-    }
+    if (record + RecordFields > fields->size())
+        return QStringLiteral("The topic \"%1\" is not in the word list %2.").arg(state_.TopicTitle, state_.WordFilePath);
 
     state_.TopicStem = fields->at(record + 1);
     state_.WordCount = SetSize;
@@ -61,6 +70,7 @@ void WordSets::LoadBuiltInSet()
     state_.PlayersCancelled = false;
     for (int i = 0; i < SetSize; ++i)
         pictures_.picture(wordPicturePath(state_, i));  // read ahead, so games show them at once
+    return {};
 }
 
 void WordSets::LoadUserSet()

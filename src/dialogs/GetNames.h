@@ -48,6 +48,7 @@ public:
     // the other slots stay null.
     std::array<QPushButton*, 123> Letter{};
     Timer Timer2;  // once, 20 ms after the caller started it: fills the boxes
+    Timer& openingTimer() { return Timer2; }
 
 protected:
     // The name and key boxes' keys and focus.

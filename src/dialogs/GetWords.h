@@ -26,6 +26,7 @@ public:
     QPushButton* Command1 = nullptr;  // "OK"
     QPushButton* Command2 = nullptr;  // "Cancel"
     Timer Timer1;  // once, 20 ms after the caller started it: shows the last choice
+    Timer& openingTimer() { return Timer1; }
 
 protected:
     // Sees the keys before the focused button does, and the clicks on the titles.

@@ -43,6 +43,7 @@ public:
     QPushButton* Command1 = nullptr;  // "OK"
     QPushButton* Command2 = nullptr;  // "Cancel"
     Timer Timer1;  // opening: fills the dialog from the shared state
+    Timer& openingTimer() { return Timer1; }
 
 private:
     void buildLevels(QWidget* face);

@@ -56,6 +56,7 @@ public:
     QLabel* HyperLabel;  // the project's web address, on the About page only
 
     Timer Timer1;  // once, after opening: shows the page of the current game
+    Timer& openingTimer() { return Timer1; }
     Timer Timer2;  // once, after a click on the link: opens it in the browser
 
 protected:

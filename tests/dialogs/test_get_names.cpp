@@ -114,7 +114,7 @@ private:
             QApplication::setActiveWindow(&dialog);
             person(static_cast<GetNames&>(dialog));
         });
-        t_->app.openDialog(names.Timer2, names);
+        t_->app.openDialog(names);
         return names;
     }
     void confirmPlayers(const QString& a, const QString& b, char keyA = 0, char keyB = 0)

@@ -90,7 +90,7 @@ void TestGetWords::openChooser(std::function<void(GetWords&)> act)
         act(*chooser);
     });
     GetWords& chooser = t_->app.getWords();
-    t_->app.openDialog(chooser.Timer1, chooser);
+    t_->app.openDialog(chooser);
     QVERIFY(t_->modal.allAnswered());
 }
 

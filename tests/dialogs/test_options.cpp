@@ -39,7 +39,7 @@ private:
         t_->state().CurrentGame = game;
         t_->modal.respond([act](QDialog& dialog) { act(static_cast<Options&>(dialog)); });
         Options& options = t_->app.options();
-        t_->app.openDialog(options.Timer1, options);
+        t_->app.openDialog(options);
         QVERIFY(t_->modal.allAnswered());
         QVERIFY(!options.isVisible());
     }

@@ -26,7 +26,7 @@ private slots:
     void closeBoxEndsTheProgram();
 
 private:
-    Memory& memory() { return t_->app.memory(); }
+    Memory& memory() { return t_->app.game<Memory>(); }
     Memory& openStopped()
     {
         setPlayersAndTopic(*t_, "Ana", "Bea");

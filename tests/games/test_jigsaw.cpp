@@ -2,6 +2,7 @@
 // "Rompecabezas" played from the menu on the virtual clock with the
 // program's own topics: whole games of ten pictures, the opening of a
 // puzzle, a wrong answer, capital letters and the way back to the menu.
+#include "app/Look.h"
 #include "dialogs/ResultCard.h"
 #include "games/jigsaw/Jigsaw.h"
 #include "games/jigsaw/JigsawPicture.h"
@@ -58,9 +59,9 @@ private:
         t_->clock.advance(5000);
         QTest::mouseClick(t_->app.menu().SelectGame[6], Qt::LeftButton);
         t_->clock.advance(520);
-        return t_->app.jigsaw();
+        return t_->app.game<Jigsaw>();
     }
-    void start(Jigsaw& j) { QTest::mouseClick(j.Command1, Qt::LeftButton); }
+    void start(Jigsaw& j) { QTest::mouseClick(j.frame.Command1, Qt::LeftButton); }
     // Types the rest of the answer from the caret, as a person would.
     void typeRest(Jigsaw& j) { type(j, j.AnswerText.mid(j.TextBox->cursorPosition())); }
     // Key presses of the characters, accented letters included.
@@ -113,7 +114,7 @@ void TestJigsaw::wholeGame()
     // so it is drawn again.
     t_->random.script = {drawing(0, 78), drawing(38, 78)};
     start(j);
-    QCOMPARE(j.LastTopic, 38);
+    QCOMPARE(j.frame.LastTopic, 38);
     QCOMPARE(j.Label3->text(), QString("Tema: Medios de transporte"));
     QStringList topics;
     for (int puzzle = 1; puzzle <= 10; ++puzzle) {
@@ -147,8 +148,8 @@ void TestJigsaw::wholeGame()
     QCOMPARE(t_->player.fileNames().count("error.wav"), 10 * std::min(wrongAnswers, 9));
     QCOMPARE(j.TotalScore, total);
     // The game is over: the window is stopped again.
-    QVERIFY(j.Command1->isVisible());
-    QVERIFY(!j.Command2->isVisible());
+    QVERIFY(j.frame.Command1->isVisible());
+    QVERIFY(!j.frame.Command2->isVisible());
     QVERIFY(!j.MyScore->isVisible());
     QVERIFY(!t_->state().InputReady);
     QVERIFY(t_->modal.unexpected.isEmpty());
@@ -157,8 +158,8 @@ void TestJigsaw::wholeGame()
 void TestJigsaw::puzzleOpensUnderTheBlind()
 {
     Jigsaw& j = open();
-    QVERIFY(j.Command1->isVisible());
-    QVERIFY(!j.Command2->isVisible());
+    QVERIFY(j.frame.Command1->isVisible());
+    QVERIFY(!j.frame.Command2->isVisible());
     // Topic 13 "Profesiones (4)", word 2 "el bombero"; pieces 5 and 6 and
     // the first piece again are drawn again.
     t_->random.script = {drawing(13, 78), drawing(2, 9), drawing(5, 12), drawing(3, 12), drawing(6, 12),
@@ -170,7 +171,7 @@ void TestJigsaw::puzzleOpensUnderTheBlind()
     QVERIFY(j.AnswerText.startsWith("el "));
     QCOMPARE(j.TextBox->text(), "el " + QString(j.AnswerText.size() - 3, u'?'));
     QCOMPARE(j.TextBox->cursorPosition(), 3);
-    QCOMPARE(j.TextBox->font().pointSizeF(), 26.0);
+    QCOMPARE(j.TextBox->font(), fontOf("Courier New", 26, true));
     QCOMPARE(j.PictureBox->covered(), (std::array<bool, 12>{1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 1}));
     // Under the blind nothing can be typed or sent.
     QCOMPARE(j.PictureBox->Picture2->y(), 0);
@@ -189,9 +190,9 @@ void TestJigsaw::puzzleOpensUnderTheBlind()
     QVERIFY(j.MyScore->isVisible());
     QCOMPARE(j.MyScore->text(), QString("0"));
     // "Parar" stops at once.
-    QTest::mouseClick(j.Command2, Qt::LeftButton);
+    QTest::mouseClick(j.frame.Command2, Qt::LeftButton);
     QVERIFY(!t_->state().InputReady);
-    QVERIFY(j.Command1->isVisible());
+    QVERIFY(j.frame.Command1->isVisible());
     QCOMPARE(openPieces(*j.PictureBox), 0);
     QVERIFY(j.TextBox->text().isEmpty());
 }
@@ -235,10 +236,10 @@ void TestJigsaw::capitalLettersGiveNoArticle()
 {
     Jigsaw& j = open();
     t_->state().CapitalLetters = true;
-    QTest::mouseClick(j.Command2, Qt::LeftButton);  // the captions follow at the next reset
+    QTest::mouseClick(j.frame.Command2, Qt::LeftButton);  // the captions follow at the next reset
     t_->random.script = {drawing(13, 78), drawing(2, 9)};
-    j.Command2->click();
-    j.Command1->click();
+    j.frame.Command2->click();
+    j.frame.Command1->click();
     QCOMPARE(j.AnswerText, t_->state().WordsUpper[2]);
     QVERIFY(j.AnswerText.startsWith("EL "));
     QCOMPARE(j.TextBox->text(), "?? " + QString(j.AnswerText.size() - 3, u'?'));
@@ -253,7 +254,7 @@ void TestJigsaw::menuForgetsTheTopic()
     QVERIFY(j.isVisible());
     QCOMPARE(t_->state().CurrentGame, 7);
     t_->state().TopicIndex = 4;
-    QTest::mouseClick(j.Command8, Qt::LeftButton);
+    QTest::mouseClick(j.frame.Command8, Qt::LeftButton);
     QVERIFY(!j.isVisible());
     QVERIFY(t_->app.menu().isVisible());
     QCOMPARE(t_->state().CurrentGame, 0);

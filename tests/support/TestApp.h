@@ -15,9 +15,11 @@
 class RecordingPlayer : public SoundPlayer {
 public:
     void play(const QString& path) override { played << path; }
+    void beep() override { ++beeps; }
     // The played files' names, e.g. "dingdong.wav".
     QStringList fileNames() const;
     QStringList played;
+    int beeps = 0;
 };
 
 // Gives the numbers a test scripts, then carries on with a fixed-seed source.

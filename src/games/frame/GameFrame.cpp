@@ -1,24 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFrame.h"
 
 #include "ClickLabel.h"
 #include "Placeholder.h"
 #include "WordFont.h"
 #include "app/App.h"
+#include "games/GameScreen.h"
 #include "app/Look.h"
+#include "core/Players.h"
 #include "dialogs/GetNames.h"
 #include "dialogs/GetWords.h"
-#include "dialogs/Options.h"
 #include "dialogs/WinGame.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-constexpr QSize OuterSize(934, 704);
-constexpr int PanelWidth = 929;
 // The viewer's frame and the picture area inside its one-pixel border.
 constexpr QSize ViewerFrameSize(252, 182);
 constexpr QSize PictureArea(250, 180);
@@ -39,7 +38,7 @@ void giveBorder(QLabel& label)
 
 }  // namespace
 
-GameFrame::GameFrame(App& app, QWidget& window, int game, FrameGame& board)
+GameFrame::GameFrame(App& app, QWidget& window, Game game, FrameGame& board)
     : OpeningTimer(app.clock(), frameLayout(game).openingMs, [this] {
           OpeningTimer.stop();
           TimerStartup.start();
@@ -54,14 +53,13 @@ GameFrame::GameFrame(App& app, QWidget& window, int game, FrameGame& board)
       game_(board),
       layout_(frameLayout(game))
 {
-    buildWindow();
+    Background = makeGameScreen(app_, window_, layout_.game, layout_.panelHeight);
     buildViewer();
     buildBar();
     if (layout_.turnLabel) {
         PlayerName = makeLabel(Background, {}, layout_.turnLabel->x(), layout_.turnLabel->y(), 0, 0, comicFont(14.25));
         PlayerName->hide();
     }
-    window_.installEventFilter(this);
 }
 
 SharedState& GameFrame::state() const
@@ -69,26 +67,9 @@ SharedState& GameFrame::state() const
     return app_.state();
 }
 
-void GameFrame::buildWindow()
-{
-    window_.setWindowTitle(layout_.title);
-    window_.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setBackgroundColour(&window_, layout_.colour);
-    Background = new QWidget(&window_);
-    Background->resize(PanelWidth, layout_.panelHeight);
-    Background->setFocusPolicy(Qt::StrongFocus);
-    setBackgroundColour(Background, layout_.colour);
-    placeInMiddle(window_, OuterSize.width(), OuterSize.height());
-    centrePanel(window_, *Background);
-}
-
 QPushButton* GameFrame::barButton(const BarButton& button)
 {
-    const QRect& at = button.place;
-    QPushButton* made = makeFlatButton(Background, button.caption, BarButtonColour, at.x(), at.y(), at.width(),
-                                       at.height(), comicFont(14.25));
-    made->setToolTip(button.toolTip);
+    QPushButton* made = makeCommandButton(Background, button.caption, button.toolTip, button.place);
     made->hide();
     return made;
 }
@@ -107,14 +88,12 @@ void GameFrame::buildBar()
     Replay = barButton(layout_.replay);
 
     connect(Command1, &QPushButton::clicked, this, [this] { startClicked(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { game_.StopAction(); });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        app_.openDialog(app_.getNames().Timer2, app_.getNames());
-        afterSetUp();
-    });
+    connect(Command2, &QPushButton::clicked, this, [this] { stop(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { changePlayers(); });
     connect(Command4, &QPushButton::clicked, this, [this] { changeWordsClicked(); });
     connect(Command5, &QPushButton::clicked, this, [this] {
-        app_.openDialog(app_.options().Timer1, app_.options());
+        app_.openOptions();
+        game_.afterOptions();
         afterSetUp();
     });
     connect(Command6, &QPushButton::clicked, this, [this] { seeWordsClicked(); });
@@ -144,17 +123,6 @@ void GameFrame::buildViewer()
     };
 }
 
-bool GameFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &window_) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-            centrePanel(window_, *Background);
-        else if (event->type() == QEvent::Close)
-            app_.endProgram();  // the close box ends the program, also in the middle of a game
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 // --- The bar ---------------------------------------------------------------
 
 void GameFrame::showBar(BarState barState)
@@ -165,6 +133,13 @@ void GameFrame::showBar(BarState barState)
     Command2->setVisible(!stopped);
     Command9->setVisible(barState == BarState::ViewingWords);
     Replay->hide();  // the viewer shows it with its first word
+}
+
+void GameFrame::stop()
+{
+    Timer3.stop();
+    game_.StopAction();
+    showStopped();
 }
 
 void GameFrame::showStopped()
@@ -186,7 +161,7 @@ void GameFrame::startClicked()
     if (state().Words[0].isEmpty()) {
         // No topic yet: the chooser opens instead, and "Comenzar" starts the
         // game once a topic is loaded.
-        app_.openDialog(app_.getWords().Timer1, app_.getWords());
+        app_.askForTopic();
         afterSetUp();
         return;
     }
@@ -196,7 +171,7 @@ void GameFrame::startClicked()
 
 void GameFrame::changeWordsClicked()
 {
-    app_.openDialog(app_.getWords().Timer1, app_.getWords());
+    app_.askForTopic();
     if (state().Words[0].isEmpty())  // the chosen file could not be used
         ReturnToMenu();
     else
@@ -215,19 +190,26 @@ bool GameFrame::playersSet() const
 {
     const SharedState& s = state();
     const bool named = !s.PlayerAName.isEmpty() && !s.PlayerBName.isEmpty();
-    return layout_.keysNeeded ? named && s.PlayerAKey != 0 && s.PlayerBKey != 0 : named;
+    return gameInfo(layout_.game).needsKeys ? named && s.PlayerAKey != 0 && s.PlayerBKey != 0 : named;
 }
 
-void GameFrame::askForPlayers()
+// The player set-up; false when it was cancelled while the players were
+// incomplete, and Timer3 is to bring the menu back a moment later.
+bool GameFrame::askForPlayers()
 {
-    GetNames& names = app_.getNames();
-    names.prepareForOpening(layout_.keysNeeded);
-    app_.openDialog(names.Timer2, names);
+    SharedState& s = state();
+    s.PlayersCancelled = false;
+    app_.openDialog(app_.getNames());
+    game_.afterPlayerSetUp();
+    if (s.PlayersCancelled)
+        Timer3.start();
+    return !s.PlayersCancelled;
 }
 
-void GameFrame::askForTopic()
+void GameFrame::changePlayers()
 {
-    app_.openDialog(app_.getWords().Timer1, app_.getWords());
+    if (askForPlayers())
+        afterSetUp();
 }
 
 void GameFrame::OpeningSequence()
@@ -237,17 +219,20 @@ void GameFrame::OpeningSequence()
     SharedState& s = state();
     s.PlayersCancelled = false;
     if (!playersSet()) {
-        askForPlayers();
-        if (s.PlayersCancelled)
-            return;  // Timer3 brings the menu back
+        app_.getNames().prepareForOpening(gameInfo(layout_.game).needsKeys);
+        if (!askForPlayers())
+            return;
     }
     s.TopicCancelled = false;
+    game_.openingPlayersKnown();
     if (s.Words[0].isEmpty())
-        askForTopic();
-    if (s.TopicCancelled)
+        app_.askForTopic();
+    if (s.TopicCancelled) {
         ReturnToMenu();
-    else
-        game_.StopAction();
+        return;
+    }
+    game_.openingDone();
+    stop();
 }
 
 void GameFrame::ReturnToMenu()
@@ -278,7 +263,7 @@ void GameFrame::nextClicked()
     Command9->hide();
     Command9->setText(layout_.command(9).caption);
     Command9->setToolTip(layout_.command(9).toolTip);
-    game_.StopAction();
+    stop();
 }
 
 void GameFrame::ShowNextWord()
@@ -339,9 +324,8 @@ void GameFrame::replayWord()
 void GameFrame::showTurn()
 {
     const SharedState& s = state();
-    const bool playerA = s.CurrentPlayer == 1;
-    PlayerName->setText("Jugador: " + (playerA ? s.PlayerAName : s.PlayerBName));
-    setTextColour(PlayerName, playerA ? PlayerAColour : PlayerBColour);
+    PlayerName->setText("Jugador: " + playerName(s, s.CurrentPlayer));
+    setTextColour(PlayerName, playerColour(s.CurrentPlayer));
     PlayerName->adjustSize();
     PlayerName->show();
 }
@@ -354,22 +338,19 @@ void GameFrame::clearTurn()
     PlayerName->hide();
 }
 
-bool GameFrame::computerToMove() const
+CardLine GameFrame::winnerLine(int player) const
 {
-    return PlayerName && PlayerName->text() == "Jugador: " + ComputerName;
+    const QString& name = playerName(state(), player);
+    return {name + " gana!", winsToolTip(name), playerColour(player)};
 }
 
 void GameFrame::announce(const GameResult& result, int top, std::optional<int> left)
 {
     app_.PlayEffectIfOn(result.sound);
     WinGame& card = app_.winGame();
-    card.Label1->clear();
-    card.Label1->setToolTip({});
-    card.Label2->setText(result.name + " gana!");
-    card.Label2->setToolTip(result.toolTip);
-    setTextColour(card.Label2, result.colour);
+    card.setLines(result.verdict, result.winner);
     const QPoint at = Background->mapToGlobal(QPoint(left.value_or(0), top));
     card.move(left ? at.x() : card.x(), at.y());
     app_.showModal(card);
-    game_.StopAction();
+    stop();
 }

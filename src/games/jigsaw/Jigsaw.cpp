@@ -4,26 +4,20 @@
 #include "JigsawPicture.h"
 #include "app/App.h"
 #include "app/Look.h"
-#include "core/Topics.h"
 #include "core/WordText.h"
-#include "dialogs/Options.h"
-#include "dialogs/WinGame.h"
-#include "menu/Menu.h"
 #include "widgets/OnScreenKeyboard.h"
 
-#include <QApplication>
-#include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <map>
 
 namespace {
 
-constexpr int GameNumber = 7;
-const QColor PlayAreaColour(0x00, 0x40, 0x00);
-const QColor CommandColour(0x00, 0xC0, 0xC0);
-constexpr QPoint VerdictPlace(480, 432);  // where the message after a picture sits, on the play area
+constexpr QPoint VerdictPlace(480, 432);  // where the message after a picture sits on the play area
+constexpr double VerdictResultPoints = 12;
 
 const std::map<int, EditKey> EditKeys = {
     {Qt::Key_Home, EditKey::Home},   {Qt::Key_End, EditKey::End},
@@ -32,31 +26,19 @@ const std::map<int, EditKey> EditKeys = {
     {Qt::Key_Backspace, EditKey::Backspace}, {Qt::Key_Delete, EditKey::Delete},
 };
 
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 }  // namespace
 
 Jigsaw::Jigsaw(App& app)
-    : Timer1(app.clock(), 20, [this] { Reset(); }),
+    : frame(app, *this, Id, *this),
       TimerShowPicture(app.clock(), 20, [this] { TimerShowPictureTick(); }),
       Timer2(app.clock(), 800, [this] { Timer2Tick(); }),
       TimerEndGame(app.clock(), 1700, [this] { TimerEndGameTick(); }),
       app_(app)
 {
-    setWindowTitle("Rompecabezas");
-    setBackgroundColour(this, PlayAreaColour);
-    Background = new QWidget(this);
-    Background->resize(929, 687);
-    Background->setFocusPolicy(Qt::StrongFocus);
-    setBackgroundColour(Background, PlayAreaColour);
-    buildControls();
+    buildPicture();
+    buildAnswer();
     buildKeyboards();
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);  // the window sees every key first
-    placeInMiddle(*this, 934, 704);
+    buildScore();
 }
 
 SharedState& Jigsaw::state()
@@ -64,60 +46,49 @@ SharedState& Jigsaw::state()
     return app_.state();
 }
 
-void Jigsaw::buildControls()
+// --- The controls ---------------------------------------------------------------
+
+void Jigsaw::buildPicture()
 {
-    PictureBox = new JigsawPicture(Background);
+    PictureBox = new JigsawPicture(frame.Background);
     PictureBox->move(342, 120);
 
-    Picture1 = new QLabel(Background);
+    Picture1 = new QLabel(frame.Background);
     Picture1->setGeometry(312, 56, 305, 41);
-    static_cast<QLabel*>(Picture1)->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackgroundColour(Picture1, Qt::white);
     Label3 = makeLabel(Picture1, {}, 0, 0, 298, 73, comicFont(18, true));
-    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
+    Picture1->hide();
+}
 
-    TextBox = new QLineEdit(Background);
+void Jigsaw::buildAnswer()
+{
+    TextBox = new QLineEdit(frame.Background);
     TextBox->setGeometry(212, 328, 517, 44);
     TextBox->setFrame(false);
     TextBox->setAlignment(Qt::AlignCenter);
-    TextBox->setContextMenuPolicy(Qt::NoContextMenu);  // no pasting round the rules
+    TextBox->setContextMenuPolicy(Qt::NoContextMenu);  // no pasting round the typing rules
     TextBox->setAcceptDrops(false);
-
-    const QFont commandFont = comicFont(14.25);
-    Command3 = makeFlatButton(Background, "OK", CommandColour, 410, 520, 125, 41, commandFont);
-    Command1 = makeFlatButton(Background, "Comenzar", CommandColour, 410, 472, 125, 41, commandFont);
-    Command1->setToolTip(" Start ");
-    Command2 = makeFlatButton(Background, "Parar", CommandColour, 410, 576, 125, 41, commandFont);
-    Command2->setToolTip(" Stop ");
-    Command7 = makeFlatButton(Background, "Notas", CommandColour, 168, 536, 185, 41, commandFont);
-    Command7->setToolTip(" Notes ");
-    Command5 = makeFlatButton(Background, "Opciones", CommandColour, 380, 536, 185, 41, commandFont);
-    Command5->setToolTip(" Options ");
-    Command8 = makeFlatButton(Background, "Menú", CommandColour, 592, 536, 185, 41, commandFont);
-    connect(Command1, &QPushButton::clicked, this, &Jigsaw::Command1Click);
-    connect(Command2, &QPushButton::clicked, this, &Jigsaw::Reset);
-    connect(Command3, &QPushButton::clicked, this, &Jigsaw::submit);
-    connect(Command5, &QPushButton::clicked, this, &Jigsaw::Command5Click);
-    connect(Command7, &QPushButton::clicked, this, &Jigsaw::Command7Click);
-    connect(Command8, &QPushButton::clicked, this, &Jigsaw::Command8Click);
-
-    Label1 = makeLabel(Background, "Score:", 688, 156, 61, 25, comicFont(14.25), Qt::white);
-    MyScore = makeLabel(Background, {}, 768, 152, 49, 33, fontOf("MS Sans Serif", 18));
-    MyScore->setFrameStyle(QFrame::Box | QFrame::Plain);
-    MyScore->setAlignment(Qt::AlignCenter);
-    setBackgroundColour(MyScore, Qt::white);
-    for (QWidget* hidden : {static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command2), Picture1,
-                            static_cast<QWidget*>(Label1), static_cast<QWidget*>(MyScore)})
-        hidden->hide();
+    // Between answers the box is disabled, yet the class must read the word
+    // it shows at the end of a puzzle.
+    QPalette colours = TextBox->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    TextBox->setPalette(colours);
     TextBox->setEnabled(false);
+    TextBox->installEventFilter(this);
+
+    Command3 = makeCommandButton(frame.Background, "OK", {}, QRect(410, 520, 125, 41));
+    connect(Command3, &QPushButton::clicked, this, &Jigsaw::submit);
+    Command3->hide();
 }
 
 void Jigsaw::buildKeyboards()
 {
-    AccentChars = new OnScreenKeyboard(accentRow(), PlayAreaColour, Background);
+    AccentChars = new OnScreenKeyboard(accentRow(), gameInfo(Id).colour, frame.Background);
     AccentChars->setGeometry(333, 405, 289, 35);
-    Picture3 = new OnScreenKeyboard(letterRows('A'), PlayAreaColour, Background);
+    Picture3 = new OnScreenKeyboard(letterRows('A'), gameInfo(Id).colour, frame.Background);
     Picture3->setGeometry(216, 440, 515, 80);
     connect(Picture3, &OnScreenKeyboard::keyClicked, this, [this](int code) {
         if (TextBox->isVisible() && TextBox->isEnabled())
@@ -132,62 +103,24 @@ void Jigsaw::buildKeyboards()
     showKeyboards(false);
 }
 
-// --- The window ---------------------------------------------------------------
-
-void Jigsaw::resizeEvent(QResizeEvent* event)
+void Jigsaw::buildScore()
 {
-    QWidget::resizeEvent(event);
-    centrePanel(*this, *Background);
+    Label1 = makeLabel(frame.Background, "Score:", 688, 156, 61, 25, comicFont(14.25), Qt::white);
+    MyScore = makeLabel(frame.Background, {}, 768, 152, 49, 33, fontOf("MS Sans Serif", 18));
+    MyScore->setFrameStyle(QFrame::Box | QFrame::Plain);
+    MyScore->setAlignment(Qt::AlignCenter);
+    setBackgroundColour(MyScore, Qt::white);
+    Label1->hide();
+    MyScore->hide();
 }
 
-void Jigsaw::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    app_.endProgram();
-}
-
-void Jigsaw::Command1Click()
-{
-    for (QPushButton* button : {Command1, Command5, Command7, Command8})
-        button->hide();
-    Command2->show();
-    TotalScore = 0;
-    MyScore->setText("0");
-    MyScore->show();
-    Label1->show();
-    PuzzleNumber = 0;
-    Background->setFocus();
-    NewPicture();
-}
-
-void Jigsaw::Command5Click()
-{
-    app_.openDialog(app_.options().Timer1, app_.options());
-    SetLetterCaptions();
-}
-
-void Jigsaw::Command7Click()
-{
-    app_.openHelp();
-    Command1->setFocus();
-}
-
-void Jigsaw::Command8Click()
-{
-    Command3->hide();
-    state().Words[0].clear();
-    state().TopicIndex = -1;
-    app_.ReturnToMenu(*this);
-}
-
-// --- A puzzle -----------------------------------------------------------------
+// --- Stopped and started --------------------------------------------------------
 
 void Jigsaw::Reset()
 {
-    for (Timer* timer : {&Timer1, &TimerShowPicture, &TimerEndGame, &Timer2})
+    for (Timer* timer : {&TimerShowPicture, &TimerEndGame, &Timer2})
         timer->stop();
     Command3->hide();
-    state().InputReady = false;
     MyScore->clear();
     MyScore->hide();
     Label1->hide();
@@ -199,58 +132,78 @@ void Jigsaw::Reset()
     TextBox->clear();
     TextBox->setEnabled(false);
     showKeyboards(false);
-    for (QPushButton* button : {Command1, Command5, Command7, Command8})
-        button->show();
-    Command2->hide();
     SetLetterCaptions();
-    Command1->setFocus();
 }
+
+void Jigsaw::Start()
+{
+    TotalScore = 0;
+    MyScore->setText("0");
+    MyScore->show();
+    Label1->show();
+    PuzzleNumber = 0;
+    NewPicture();
+}
+
+void Jigsaw::SetLetterCaptions()
+{
+    Picture3->setCapitals(state().CapitalLetters);
+    AccentChars->setCapitals(state().CapitalLetters);
+}
+
+void Jigsaw::showKeyboards(bool shown)
+{
+    AccentChars->setVisible(shown);
+    Picture3->setVisible(shown && state().ShowKeyboard);
+}
+
+// --- A puzzle -------------------------------------------------------------------
 
 void Jigsaw::NewPicture()
 {
-    SharedState& s = state();
-    s.OwnFiles = false;
     ++PuzzleNumber;
     PictureBox->coverAll();
     PictureBox->raiseBlind();
     if (!drawPuzzle())
         return;
-    QFont answerFont = fontOf("Courier New", answerFontSize(AnswerText), true);
-    TextBox->setFont(answerFont);
     showTopic();
-    AnswerText = displayedWord(AnswerText);
-    const AnswerBox opening = openingAnswerBox(AnswerText);
-    TextBox->setText(opening.text);
-    TextBox->setCursorPosition(opening.caret);
+    showAnswerBox();
     openTwoPieces();
     TimerShowPicture.start();
     AttemptNumber = 1;
 }
 
-// Draws a topic unlike the last one, loads it and draws a word whose picture
-// can be shown. False when nothing could be loaded: the game is over.
+// A topic unlike the last one and a word of it, its picture under the
+// covers. False when no topic could be loaded: the game has gone back to the
+// menu.
 bool Jigsaw::drawPuzzle()
 {
-    SharedState& s = state();
-    int t;
-    do
-        t = app_.random().below(TopicCount);
-    while (t == LastTopic);
-    s.TopicTitle = TopicTitleOf(t);
-    LastTopic = t;
-    app_.wordSets().LoadBuiltInSet();
+    if (!frame.loadRandomTopic())
+        return false;
+    const SharedState& s = state();
     WordNumber = app_.random().below(s.WordCount);
-    AnswerText = s.CapitalLetters ? s.WordsUpper[WordNumber] : s.Words[WordNumber];
+    AnswerText = displayedWord(s.CapitalLetters ? s.WordsUpper[WordNumber] : s.Words[WordNumber]);
     PictureBox->setPixmap(QPixmap::fromImage(app_.pictures().picture(wordPicturePath(s, WordNumber))));
     return true;
 }
 
 void Jigsaw::showTopic()
 {
-    Label3->setText("Tema: " + state().TopicTitle);
+    SharedState& s = state();
+    s.TopicTitle = shortenTopicTitle(s.TopicTitle);
+    Label3->setText("Tema: " + s.TopicTitle);
     const bool oneLine = Label3->text().size() < 24;
     Picture1->setGeometry(312, oneLine ? 56 : 32, 305, oneLine ? 41 : 77);
     Picture1->show();
+}
+
+// "?" for each letter, the article written out, the caret after it.
+void Jigsaw::showAnswerBox()
+{
+    TextBox->setFont(fontOf("Courier New", answerFontSize(AnswerText), true));
+    const AnswerBox opening = openingAnswerBox(AnswerText);
+    TextBox->setText(opening.text);
+    TextBox->setCursorPosition(opening.caret);
 }
 
 void Jigsaw::openTwoPieces()
@@ -266,14 +219,14 @@ void Jigsaw::TimerShowPictureTick()
     if (!PictureBox->blindLowered())
         return;
     TimerShowPicture.stop();
+    TextBox->setEnabled(true);
+    showKeyboards(true);
     awaitAnswer();
 }
 
-// The answer box, its buttons and "OK" open for the next answer.
+// The box takes keys again, and "OK" is there to send the answer.
 void Jigsaw::awaitAnswer()
 {
-    TextBox->setEnabled(true);
-    showKeyboards(true);
     TextBox->setFocus();
     state().InputReady = true;
     Command3->show();
@@ -295,8 +248,7 @@ void Jigsaw::CheckAnswer()
         ShowWholePicture();
         return;
     }
-    ++AttemptNumber;
-    if (AttemptNumber > AttemptCount) {
+    if (++AttemptNumber > AttemptCount) {
         PuzzleSolved = false;
         TextBox->setText(AnswerText);
         ShowWholePicture();
@@ -313,9 +265,7 @@ void Jigsaw::Timer2Tick()
     PictureBox->openPiece(pieceToOpen(app_.random(), PictureBox->covered()));
     TextBox->setEnabled(true);
     TextBox->setCursorPosition(firstUnknown(TextBox->text()));
-    state().InputReady = true;
-    TextBox->setFocus();
-    Command3->show();
+    awaitAnswer();
 }
 
 void Jigsaw::ShowWholePicture()
@@ -326,66 +276,48 @@ void Jigsaw::ShowWholePicture()
     TimerEndGame.start();
 }
 
+// Scores the picture and says so; then the next picture, or after the tenth
+// the window stops.
 void Jigsaw::TimerEndGameTick()
 {
     TimerEndGame.stop();
-    if (PuzzleSolved) {
-        TotalScore += puzzlePoints(true, AttemptNumber);
-        MyScore->setText(QString::number(TotalScore));
-    }
+    TotalScore += puzzlePoints(PuzzleSolved, AttemptNumber);
+    MyScore->setText(QString::number(TotalScore));
     const PuzzleVerdict verdict = puzzleVerdict(PuzzleSolved, AttemptNumber, PuzzleNumber, TotalScore);
     app_.PlayEffectIfOn(verdict.effect);
-    showVerdict(verdict);
+    frame.Command2->hide();
+    frame.showResult({verdict.praise, verdict.praiseTip},
+                     {verdict.result, verdict.resultTip, Qt::black, VerdictResultPoints}, VerdictPlace);
+    frame.Command2->show();
     if (PuzzleNumber >= PuzzleCount) {
-        Reset();
+        frame.reset();
         return;
     }
-    Background->setFocus();
+    frame.Background->setFocus();
     NewPicture();
 }
 
-void Jigsaw::showVerdict(const PuzzleVerdict& verdict)
-{
-    WinGame& card = app_.winGame();
-    card.Label1->setText(verdict.praise);
-    card.Label1->setToolTip(verdict.praiseTip);
-    card.Label2->setText(verdict.result);
-    card.Label2->setToolTip(verdict.resultTip);
-    setTextColour(card.Label2, Qt::black);
-    Command2->hide();
-    const QPoint at = Background->mapToGlobal(VerdictPlace);
-    card.move(at.x() - card.width() / 2, at.y());
-    card.Label2->setFont(comicFont(12));
-    app_.showModal(card);
-    card.Label2->setFont(comicFont(14.25));
-    Command2->show();
-}
+// --- Typing ---------------------------------------------------------------------
 
-void Jigsaw::SetLetterCaptions()
+bool Jigsaw::previewKey(QKeyEvent& key)
 {
-    Picture3->setCapitals(state().CapitalLetters);
-    AccentChars->setCapitals(state().CapitalLetters);
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!enter || !state().InputReady)
+        return false;
+    frame.Background->setFocus();
+    submit();
+    return true;
 }
-
-void Jigsaw::showKeyboards(bool shown)
-{
-    AccentChars->setVisible(shown);
-    Picture3->setVisible(shown && state().ShowKeyboard);
-}
-
-// --- Typing -------------------------------------------------------------------
 
 bool Jigsaw::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (watched != TextBox)
         return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (isEnter(key) && state().InputReady) {
-        Background->setFocus();
-        submit();
-        return true;
-    }
-    return watched == TextBox && keyOnTextBox(key);
+    if (event->type() == QEvent::KeyPress)
+        return keyOnTextBox(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::InputMethod)
+        return composedOnTextBox(static_cast<QInputMethodEvent*>(event));
+    return false;
 }
 
 // Every key on the answer box goes through the typing rules; none reaches
@@ -402,6 +334,15 @@ bool Jigsaw::keyOnTextBox(QKeyEvent* key)
     return true;
 }
 
+// An accented letter composed with a dead key arrives whole, as if typed.
+bool Jigsaw::composedOnTextBox(QInputMethodEvent* event)
+{
+    if (state().InputReady)
+        for (QChar c : event->commitString())
+            apply(typeCharacter(answerBox(), AnswerText, c));
+    return true;
+}
+
 AnswerBox Jigsaw::answerBox() const
 {
     return {TextBox->text(), TextBox->cursorPosition()};
@@ -410,7 +351,7 @@ AnswerBox Jigsaw::answerBox() const
 void Jigsaw::apply(const Typed& typed)
 {
     if (typed.beep)
-        QApplication::beep();
+        app_.sound().beep();
     TextBox->setText(typed.box.text);
     TextBox->setCursorPosition(typed.box.caret);
 }

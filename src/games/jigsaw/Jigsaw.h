@@ -2,17 +2,17 @@
 #pragma once
 
 #include "JigsawRules.h"
-#include "app/GameWindow.h"
 #include "core/Clock.h"
+#include "games/solo/SoloFrame.h"
 
 #include <QWidget>
 
 class App;
 class JigsawPicture;
 class OnScreenKeyboard;
+class QInputMethodEvent;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 struct SharedState;
 
 // "Rompecabezas": ten puzzles for one player. Each draws a word of a topic
@@ -20,31 +20,24 @@ struct SharedState;
 // two of them open; each wrong answer opens one more piece and keeps the
 // letters typed right. A word found at the first attempt scores 10 points,
 // at the tenth 1; after ten wrong answers it is given and scores nothing.
-class Jigsaw : public QWidget, public GameWindow {
+class Jigsaw : public QWidget, private SoloGame {
     Q_OBJECT
 public:
+    static constexpr Game Id = Game::Jigsaw;
     explicit Jigsaw(App& app);
+    GameWindow& gameWindow() { return frame; }
 
-    QWidget& window() override { return *this; }
-    Timer& openingTimer() override { return Timer1; }
-
-    QWidget* Background = nullptr;         // the play area
-    JigsawPicture* PictureBox = nullptr;   // the picture under its covers
-    QWidget* Picture1 = nullptr;           // the topic panel
-    QLabel* Label3 = nullptr;              // "Tema: " and the topic
-    QLineEdit* TextBox = nullptr;          // the answer
+    SoloFrame frame;  // the window, its play area, "Comenzar", "Parar", "Notas", "Opciones", "Menú"
+    JigsawPicture* PictureBox = nullptr;      // the picture under its covers
+    QLabel* Picture1 = nullptr;               // the topic panel
+    QLabel* Label3 = nullptr;                 // "Tema: " and the topic
+    QLineEdit* TextBox = nullptr;             // the answer
     OnScreenKeyboard* AccentChars = nullptr;  // á é í ñ ó ú ü
     OnScreenKeyboard* Picture3 = nullptr;     // the letters
-    QPushButton* Command1 = nullptr;  // "Comenzar"
-    QPushButton* Command2 = nullptr;  // "Parar"
-    QPushButton* Command3 = nullptr;  // "OK"
-    QPushButton* Command5 = nullptr;  // "Opciones"
-    QPushButton* Command7 = nullptr;  // "Notas"
-    QPushButton* Command8 = nullptr;  // "Menú"
-    QLabel* Label1 = nullptr;         // "Score:"
+    QPushButton* Command3 = nullptr;          // "OK"
+    QLabel* Label1 = nullptr;                 // "Score:"
     QLabel* MyScore = nullptr;
 
-    Timer Timer1;            // 20 ms after the menu opened the window: Reset
     Timer TimerShowPicture;  // every 20 ms: the blind slides down
     Timer Timer2;            // 0.8 s after a wrong answer: one more piece
     Timer TimerEndGame;      // 1.7 s after the whole picture showed: the message
@@ -55,25 +48,25 @@ public:
     int AttemptNumber = 1;
     int WordNumber = 0;
     bool PuzzleSolved = false;
-    int LastTopic = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
-    void buildKeyboards();
-    void Command1Click();
-    void Command5Click();
-    void Command7Click();
-    void Command8Click();
+    void Reset() override;
+    void Start() override;
+    bool previewKey(QKeyEvent& key) override;
+    void optionsClosed() override { SetLetterCaptions(); }
 
-    void Reset();
+    void buildPicture();
+    void buildAnswer();
+    void buildKeyboards();
+    void buildScore();
+
     void NewPicture();
     bool drawPuzzle();
     void showTopic();
+    void showAnswerBox();
     void openTwoPieces();
     void TimerShowPictureTick();
     void awaitAnswer();
@@ -82,13 +75,13 @@ private:
     void Timer2Tick();
     void ShowWholePicture();
     void TimerEndGameTick();
-    void showVerdict(const PuzzleVerdict& verdict);
     void SetLetterCaptions();
+    void showKeyboards(bool shown);
 
     bool keyOnTextBox(QKeyEvent* key);
-    void apply(const Typed& typed);
+    bool composedOnTextBox(QInputMethodEvent* event);
     AnswerBox answerBox() const;
-    void showKeyboards(bool shown);
+    void apply(const Typed& typed);
 
     SharedState& state();
     App& app_;
