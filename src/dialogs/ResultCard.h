@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
@@ -47,6 +48,4 @@ protected:
 
 private:
     void setLine(QLabel& label, const CardLine& line);
-
-    int width_;
 };

@@ -47,7 +47,7 @@ QWidget* makeGameScreen(App& app, QWidget& window, Game game, int playAreaHeight
     playArea->resize(PlayAreaWidth, playAreaHeight);
     playArea->setFocusPolicy(Qt::StrongFocus);
     setBackgroundColour(playArea, info.colour);
-    placeInMiddle(window, OuterSize.width(), OuterSize.height());
+    placeMainWindow(window, OuterSize.width(), OuterSize.height());
     centrePanel(window, *playArea);
     window.installEventFilter(new GameScreen(app, window, *playArea));
     return playArea;

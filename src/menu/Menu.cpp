@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Menu.h"
 
 #include "app/App.h"
@@ -50,7 +51,7 @@ Menu::Menu(App& app)
 
     buildButtons();
     buildCover();
-    placeInMiddle(*this, 934, 704);
+    placeMainWindow(*this, 934, 704);
 }
 
 void Menu::buildButtons()

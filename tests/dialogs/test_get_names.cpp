@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player set-up: the typing rules as tables, then the dialog itself on
 // the virtual clock, typed into and clicked as a class would.
 #include "core/NameTyping.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic chooser: its titles, choosing by mouse and keys, a user's own
 // word file, and leaving without a choice.
 #include "core/TopicKeys.h"

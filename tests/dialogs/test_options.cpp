@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: what each game is offered, what "OK" stores, the snap
 // speed and the computer's reaction time that follows from it, "Cancel", and
 // the note on letter case.

@@ -2,7 +2,7 @@
 // The rules of "Rompecabezas" and its twelve pieces.
 #include "games/jigsaw/JigsawPieces.h"
 #include "games/jigsaw/JigsawRules.h"
-#include "support/TestApp.h"
+#include "support/Doubles.h"
 
 #include <QTest>
 
