@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -51,6 +52,7 @@ private slots:
     void wrongAnswerKeepsTheRightLettersAndOpensAPiece();
     void capitalLettersGiveNoArticle();
     void menuForgetsTheTopic();
+    void nothingToLoadGoesBackToTheMenu();
 
 private:
     Jigsaw& open()
@@ -260,6 +262,23 @@ void TestJigsaw::menuForgetsTheTopic()
     QCOMPARE(t_->state().CurrentGame, 0);
     QVERIFY(t_->state().Words[0].isEmpty());
     QCOMPARE(t_->state().TopicIndex, -1);
+}
+
+// A program folder without its word list: no puzzle can be drawn, so the
+// player hears why and is back at the menu, not in a game that hangs.
+void TestJigsaw::nothingToLoadGoesBackToTheMenu()
+{
+    QTemporaryDir empty;
+    t_ = std::make_unique<TestApp>(empty.path() + "/");
+    Jigsaw& j = open();
+    QString message;
+    t_->modal.respond([&message](QDialog& dialog) { message = messageText(dialog); });
+    QTest::mouseClick(j.frame.Command1, Qt::LeftButton);
+    QVERIFY(message.contains("Words_s.txt"));
+    QVERIFY(!j.isVisible());
+    QVERIFY(t_->app.menu().isVisible());
+    QVERIFY(!j.TimerShowPicture.isActive());
+    QVERIFY(!t_->state().InputReady);
 }
 
 QTEST_MAIN(TestJigsaw)
