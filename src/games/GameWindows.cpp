@@ -3,6 +3,7 @@
 
 #include "jigsaw/Jigsaw.h"
 #include "memory/Memory.h"
+#include "noughts/Connections.h"
 
 #include <map>
 
@@ -22,6 +23,7 @@ Created create(App& app)
 // The one place where a game's window is registered.
 const std::map<Game, Created (*)(App&)> Makers{
     {Game::Memory, &create<Memory>},
+    {Game::Connections, &create<Connections>},
     {Game::Jigsaw, &create<Jigsaw>},
 };
 

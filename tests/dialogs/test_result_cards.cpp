@@ -153,7 +153,7 @@ void TestResultCards::longNamesShrinkToFit()
     QFETCH(QString, name);
     ResultCard& c = card(name);
     const QString longName = "Maximiliano Wolfgang Mmmm";
-    c.setLines({"Bravo, " + longName + "!"}, {longName + " gana!", " wins ", PlayerBColour});
+    c.setLines({"Bravo, " + longName + "!", {}}, {longName + " gana!", " wins ", PlayerBColour});
     t_->modal.respond([&](QDialog&) {
         for (QLabel* line : {c.Label1, c.Label2}) {
             const int room = c.Label1->parentWidget()->width();
@@ -165,7 +165,7 @@ void TestResultCards::longNamesShrinkToFit()
     });
     t_->app.showModal(c);
 
-    c.setLines({"¡ Qué pena ! "}, {"Ana juega."});
+    c.setLines({"¡ Qué pena ! ", {}}, {"Ana juega.", {}});
     QCOMPARE(c.Label2->font().pixelSize(), comicFont(14.25).pixelSize());
 }
 
