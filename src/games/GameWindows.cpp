@@ -3,6 +3,7 @@
 
 #include "guessing/Guessing.h"
 #include "hangman/Hangman.h"
+#include "jigsaw/Jigsaw.h"
 #include "memory/Memory.h"
 #include "millionaire/Millionaire.h"
 #include "noughts/Connections.h"
@@ -29,6 +30,7 @@ const std::map<Game, Created (*)(App&)> Makers{
     {Game::Guessing, &create<Guessing>},
     {Game::Millionaire, &create<Millionaire>},
     {Game::Hangman, &create<Hangman>},
+    {Game::Jigsaw, &create<Jigsaw>},
 };
 
 }  // namespace
