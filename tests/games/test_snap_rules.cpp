@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "¡Burro!" that need no window: who pays into the pot, which
 // keys snap for whom, who takes the pot, and the draw of a new picture.
-#include "core/SharedState.h"
+#include "core/Players.h"
 #include "games/snap/SnapRules.h"
-#include "support/TestApp.h"
+#include "support/Doubles.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(SnapSide)
 
 namespace {
 
@@ -23,10 +21,10 @@ SharedState players(bool twoPlayers)
     return s;
 }
 
-// -1 for nobody, 0 for player A (left), 1 for player B (right).
-int sideNumber(std::optional<SnapSide> side)
+// The player, or 0 for nobody.
+int playerOrNobody(std::optional<int> player)
 {
-    return side ? static_cast<int>(*side) : -1;
+    return player.value_or(0);
 }
 
 }  // namespace
@@ -52,21 +50,21 @@ void TestSnapRules::aNewPictureCostsAPoint_data()
 {
     QTest::addColumn<int>("pointsA");
     QTest::addColumn<int>("pointsB");
-    QTest::addColumn<SnapSide>("changing");
+    QTest::addColumn<int>("changing");  // the player whose side changes
     QTest::addColumn<int>("afterA");
     QTest::addColumn<int>("afterB");
-    QTest::newRow("left side, A pays") << 25 << 25 << SnapSide::Left << 24 << 25;
-    QTest::newRow("right side, B pays") << 24 << 25 << SnapSide::Right << 24 << 24;
-    QTest::newRow("A at 0: B pays for the left") << 0 << 30 << SnapSide::Left << 0 << 29;
-    QTest::newRow("B at 0: A pays for the right") << 30 << 0 << SnapSide::Right << 29 << 0;
-    QTest::newRow("A's last point") << 1 << 30 << SnapSide::Left << 0 << 30;
+    QTest::newRow("left side, A pays") << 25 << 25 << PlayerA << 24 << 25;
+    QTest::newRow("right side, B pays") << 24 << 25 << PlayerB << 24 << 24;
+    QTest::newRow("A at 0: B pays for the left") << 0 << 30 << PlayerA << 0 << 29;
+    QTest::newRow("B at 0: A pays for the right") << 30 << 0 << PlayerB << 29 << 0;
+    QTest::newRow("A's last point") << 1 << 30 << PlayerA << 0 << 30;
 }
 
 void TestSnapRules::aNewPictureCostsAPoint()
 {
     QFETCH(int, pointsA);
     QFETCH(int, pointsB);
-    QFETCH(SnapSide, changing);
+    QFETCH(int, changing);
     SharedState s;
     s.PointsA = pointsA;
     s.PointsB = pointsB;
@@ -85,7 +83,7 @@ void TestSnapRules::nobodySnappingFillsThePotInFiftyPictures()
     QCOMPARE(s.PointsInPlay, 0);
     for (int tick = 0; tick < SnapTotal; ++tick) {
         QVERIFY2(!potIsFull(s), qPrintable(QString("full after %1 pictures").arg(tick)));
-        payIntoPot(s, tick % 2 == 0 ? SnapSide::Left : SnapSide::Right);
+        payIntoPot(s, tick % 2 == 0 ? PlayerA : PlayerB);
     }
     QVERIFY(potIsFull(s));
     QCOMPARE(s.PointsA, 0);
@@ -97,24 +95,24 @@ void TestSnapRules::keysSnapForTheirPlayer_data()
 {
     QTest::addColumn<bool>("twoPlayers");
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("snapper");  // -1 nobody, 0 player A, 1 player B
-    QTest::newRow("A's key") << true << int('A') << 0;
-    QTest::newRow("A's key in lower case") << true << int('a') << 0;
-    QTest::newRow("B's key") << true << int('L') << 1;
-    QTest::newRow("B's key in lower case") << true << int('l') << 1;
-    QTest::newRow("another letter") << true << int('x') << -1;
-    QTest::newRow("a digit") << true << int('1') << -1;
-    QTest::newRow("the computer's snap") << false << ComputerSnapKey << 1;
-    QTest::newRow("A's key against the computer") << false << int('a') << 0;
-    QTest::newRow("\"?\" is no key for the computer") << false << int('?') << -1;
-    QTest::newRow("\"_\" does not become \"?\"") << false << int('_') << -1;
+    QTest::addColumn<int>("snapper");  // 0 for nobody
+    QTest::newRow("A's key") << true << int('A') << PlayerA;
+    QTest::newRow("A's key in lower case") << true << int('a') << PlayerA;
+    QTest::newRow("B's key") << true << int('L') << PlayerB;
+    QTest::newRow("B's key in lower case") << true << int('l') << PlayerB;
+    QTest::newRow("another letter") << true << int('x') << 0;
+    QTest::newRow("a digit") << true << int('1') << 0;
+    QTest::newRow("the computer's snap") << false << ComputerSnapKey << PlayerB;
+    QTest::newRow("A's key against the computer") << false << int('a') << PlayerA;
+    QTest::newRow("\"?\" is no key for the computer") << false << int('?') << 0;
+    QTest::newRow("\"_\" does not become \"?\"") << false << int('_') << 0;
 }
 
 void TestSnapRules::keysSnapForTheirPlayer()
 {
     QFETCH(bool, twoPlayers);
     QFETCH(int, code);
-    QTEST(sideNumber(snapperOf(code, players(twoPlayers))), "snapper");
+    QTEST(playerOrNobody(snapperOf(code, players(twoPlayers))), "snapper");
 }
 
 void TestSnapRules::aSnapIsRightOnlyOnTwoEqualWords_data()
@@ -138,20 +136,20 @@ void TestSnapRules::aSnapIsRightOnlyOnTwoEqualWords()
 
 void TestSnapRules::thePotGoesToTheRightPlayer_data()
 {
-    QTest::addColumn<SnapSide>("snapper");
+    QTest::addColumn<int>("snapper");
     QTest::addColumn<bool>("right");
-    QTest::addColumn<SnapSide>("taker");
+    QTest::addColumn<int>("taker");
     QTest::addColumn<int>("afterA");
     QTest::addColumn<int>("afterB");
-    QTest::newRow("A right") << SnapSide::Left << true << SnapSide::Left << 27 << 17;
-    QTest::newRow("A wrong") << SnapSide::Left << false << SnapSide::Right << 20 << 24;
-    QTest::newRow("B right") << SnapSide::Right << true << SnapSide::Right << 20 << 24;
-    QTest::newRow("B wrong") << SnapSide::Right << false << SnapSide::Left << 27 << 17;
+    QTest::newRow("A right") << PlayerA << true << PlayerA << 27 << 17;
+    QTest::newRow("A wrong") << PlayerA << false << PlayerB << 20 << 24;
+    QTest::newRow("B right") << PlayerB << true << PlayerB << 20 << 24;
+    QTest::newRow("B wrong") << PlayerB << false << PlayerA << 27 << 17;
 }
 
 void TestSnapRules::thePotGoesToTheRightPlayer()
 {
-    QFETCH(SnapSide, snapper);
+    QFETCH(int, snapper);
     QFETCH(bool, right);
     SharedState s;
     s.PointsA = 20;
@@ -168,9 +166,9 @@ void TestSnapRules::fiftyPointsWin_data()
     QTest::addColumn<int>("pointsA");
     QTest::addColumn<int>("pointsB");
     QTest::addColumn<int>("winner");
-    QTest::newRow("A holds all") << 50 << 0 << 0;
-    QTest::newRow("B holds all") << 0 << 50 << 1;
-    QTest::newRow("one point still out") << 49 << 0 << -1;
+    QTest::newRow("A holds all") << 50 << 0 << PlayerA;
+    QTest::newRow("B holds all") << 0 << 50 << PlayerB;
+    QTest::newRow("one point still out") << 49 << 0 << 0;
 }
 
 void TestSnapRules::fiftyPointsWin()
@@ -181,7 +179,7 @@ void TestSnapRules::fiftyPointsWin()
     s.PointsA = pointsA;
     s.PointsB = pointsB;
     s.PointsInPlay = SnapTotal - pointsA - pointsB;
-    QTEST(sideNumber(snapWinner(s)), "winner");
+    QTEST(playerOrNobody(snapWinner(s)), "winner");
 }
 
 void TestSnapRules::aNewPictureIsDrawnAgainUntilItDiffers()

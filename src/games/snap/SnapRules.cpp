@@ -1,22 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SnapRules.h"
 
+#include "core/Players.h"
 #include "core/Random.h"
-#include "core/SharedState.h"
 
 namespace {
 
 constexpr int PictureCount = 9;
-
-int& pointsOf(SharedState& s, SnapSide side)
-{
-    return side == SnapSide::Left ? s.PointsA : s.PointsB;
-}
-
-SnapSide otherSide(SnapSide side)
-{
-    return side == SnapSide::Left ? SnapSide::Right : SnapSide::Left;
-}
 
 // Small letters (and the five codes just above "Z") are taken 32 lower, so a
 // key counts the same with or without Shift or Caps Lock.
@@ -38,22 +28,22 @@ bool potIsFull(const SharedState& s)
     return s.PointsInPlay >= SnapTotal;
 }
 
-void payIntoPot(SharedState& s, SnapSide changing)
+void payIntoPot(SharedState& s, int player)
 {
-    int& payer = pointsOf(s, changing);
-    --(payer >= 1 ? payer : pointsOf(s, otherSide(changing)));
+    const int payer = pointsOf(s, player) >= 1 ? player : otherPlayer(player);
+    --pointsOf(s, payer);
     ++s.PointsInPlay;
 }
 
-std::optional<SnapSide> snapperOf(int code, const SharedState& s)
+std::optional<int> snapperOf(int code, const SharedState& s)
 {
     if (code == ComputerSnapKey)
-        return SnapSide::Right;
+        return PlayerB;
     const int key = asCapital(code);
     if (key == s.PlayerAKey)
-        return SnapSide::Left;
+        return PlayerA;
     if (s.TwoPlayers && key == s.PlayerBKey)
-        return SnapSide::Right;
+        return PlayerB;
     return std::nullopt;
 }
 
@@ -62,20 +52,20 @@ bool snapIsRight(int sideAPicture, int sideBPicture, bool bothWordsShown)
     return bothWordsShown && sideAPicture == sideBPicture;
 }
 
-SnapSide awardPot(SharedState& s, SnapSide snapper, bool right)
+int awardPot(SharedState& s, int snapper, bool right)
 {
-    const SnapSide taker = right ? snapper : otherSide(snapper);
+    const int taker = right ? snapper : otherPlayer(snapper);
     pointsOf(s, taker) += s.PointsInPlay;
     s.PointsInPlay = 0;
     return taker;
 }
 
-std::optional<SnapSide> snapWinner(const SharedState& s)
+std::optional<int> snapWinner(const SharedState& s)
 {
     if (s.PointsA >= SnapTotal)
-        return SnapSide::Left;
+        return PlayerA;
     if (s.PointsB >= SnapTotal)
-        return SnapSide::Right;
+        return PlayerB;
     return std::nullopt;
 }
 
