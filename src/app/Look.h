@@ -36,6 +36,10 @@ void setTextColour(QLabel* label, const QColor& colour);
 
 void setBackgroundColour(QWidget* widget, const QColor& colour);
 
+// A single black border round a label on the system window colour: the
+// picture frames, word labels and score boxes of the games.
+void giveBorder(QLabel& label);
+
 // Gives a window its outer size, also as its least size, and places it in
 // the middle of the screen; under a window manager, once its frame is known.
 void placeInMiddle(QWidget& window, int outerWidth, int outerHeight);

@@ -2,6 +2,7 @@
 #include "GameWindows.h"
 
 #include "memory/Memory.h"
+#include "snap/Snap.h"
 
 #include <map>
 
@@ -20,6 +21,7 @@ Created create(App& app)
 
 // The one place where a game's window is registered.
 const std::map<Game, Created (*)(App&)> Makers{
+    {Game::Snap, &create<Snap>},
     {Game::Memory, &create<Memory>},
 };
 

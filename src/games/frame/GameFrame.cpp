@@ -11,7 +11,6 @@
 #include "dialogs/GetWords.h"
 #include "dialogs/WinGame.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -24,19 +23,6 @@ constexpr int PanelWidth = 929;
 constexpr QSize ViewerFrameSize(252, 182);
 constexpr QSize PictureArea(250, 180);
 constexpr int StartupMs = 500;
-
-QColor systemWindowColour()
-{
-    return QApplication::palette().color(QPalette::Base);
-}
-
-// A label with a single black border on the system window colour.
-void giveBorder(QLabel& label)
-{
-    label.setFrameStyle(QFrame::Box | QFrame::Plain);
-    label.setLineWidth(1);
-    setBackgroundColour(&label, systemWindowColour());
-}
 
 }  // namespace
 
