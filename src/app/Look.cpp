@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Look.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -152,6 +153,13 @@ protected:
 };
 
 }  // namespace
+
+void giveBorder(QLabel& label)
+{
+    label.setFrameStyle(QFrame::Box | QFrame::Plain);
+    label.setLineWidth(1);
+    setBackgroundColour(&label, QApplication::palette().color(QPalette::Base));
+}
 
 void placeInMiddle(QWidget& window, int width, int height)
 {

@@ -37,6 +37,10 @@ void setTextColour(QLabel* label, const QColor& colour);
 
 void setBackgroundColour(QWidget* widget, const QColor& colour);
 
+// A single black border round a label on the system window colour: the
+// picture frames, word labels and score boxes of the games.
+void giveBorder(QLabel& label);
+
 // Gives a window its size and places it in the middle of the screen.
 void placeInMiddle(QWidget& window, int width, int height);
 

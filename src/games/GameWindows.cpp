@@ -7,6 +7,7 @@
 #include "memory/Memory.h"
 #include "millionaire/Millionaire.h"
 #include "noughts/Connections.h"
+#include "snap/Snap.h"
 
 #include <map>
 
@@ -25,6 +26,7 @@ Created create(App& app)
 
 // The one place where a game's window is registered.
 const std::map<Game, Created (*)(App&)> Makers{
+    {Game::Snap, &create<Snap>},
     {Game::Memory, &create<Memory>},
     {Game::Connections, &create<Connections>},
     {Game::Guessing, &create<Guessing>},

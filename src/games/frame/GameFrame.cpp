@@ -12,7 +12,6 @@
 #include "dialogs/GetWords.h"
 #include "dialogs/WinGame.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,19 +21,6 @@ namespace {
 constexpr QSize ViewerFrameSize(252, 182);
 constexpr QSize PictureArea(250, 180);
 constexpr int StartupMs = 500;
-
-QColor systemWindowColour()
-{
-    return QApplication::palette().color(QPalette::Base);
-}
-
-// A label with a single black border on the system window colour.
-void giveBorder(QLabel& label)
-{
-    label.setFrameStyle(QFrame::Box | QFrame::Plain);
-    label.setLineWidth(1);
-    setBackgroundColour(&label, systemWindowColour());
-}
 
 }  // namespace
 
