@@ -304,10 +304,8 @@ void GameFrame::showWord(QLabel& label, int i)
 
 void GameFrame::showPicture(QLabel& image, int i)
 {
-    QImage shown = picture(wordPicturePath(state(), i));
-    // A picture larger than the frame (a teacher's own, say) is made to fit.
-    if (shown.width() > PictureArea.width() || shown.height() > PictureArea.height())
-        shown = shown.scaled(PictureArea, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The store has made a larger picture (a teacher's own, say) fit the frame.
+    const QImage shown = picture(wordPicturePath(state(), i));
     image.setPixmap(QPixmap::fromImage(shown));
     image.setGeometry((ViewerFrameSize.width() - shown.width()) / 2, (ViewerFrameSize.height() - shown.height()) / 2,
                       shown.width(), shown.height());
