@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long PlayEffect holds up the caller. Prints the mean time of a call
 // with the program's player against a baseline measured in the same run: the
 // open-and-close test of the file alone, which every call must do anyway.

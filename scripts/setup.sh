@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, then configures and builds
 # Lorvanta in build/. Sourced by run.sh, test.sh and sanitize.sh (clang is
 # for sanitize.sh's build).

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/App.h"
 #include "app/ModalRunner.h"
-#include "core/PulseSoundPlayer.h"
+#include "app/ProgramSoundPlayer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(programIcon());
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
-    PulseSoundPlayer player;
+    ProgramSoundPlayer player;
     ExecModalRunner modal;
     App app(QCoreApplication::applicationDirPath(), clock, random, player, modal);
     app.Main();

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes Lorvanta's own artwork under data/art/: the menu picture, the cover and the icon.
 
     /usr/bin/python3 tools/make_art.py [--words data/Words_s.txt] [--out data/art]

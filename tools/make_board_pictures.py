@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the board pictures of the picture-word games under data/Pictures/.
 
     /usr/bin/python3 tools/make_board_pictures.py [--out data/Pictures]

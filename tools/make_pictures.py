@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the word pictures of Lorvanta under data/Pictures/ from the master word list.
 
     /usr/bin/python3 tools/make_pictures.py [--words data/Words_s.txt] [--out data/Pictures]

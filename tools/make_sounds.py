@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes every sound of Lorvanta under data/Sounds/ from the master word list.
 
     python3 tools/make_sounds.py [--words data/Words_s.txt] [--out data/Sounds]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "App.h"
 
 #include "Look.h"
@@ -10,12 +11,13 @@
 #include "dialogs/WinGame.h"
 #include "dialogs/WinPoints.h"
 #include "app/GameWindow.h"
-#include "games/memory/Memory.h"
+#include "games/GameWindows.h"
 #include "help/Help.h"
 #include "menu/Menu.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <tuple>
 
 App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal)
     : state_(SharedState::startingIn(appFolder)),
@@ -51,15 +53,24 @@ void App::showModal(QDialog& dialog)
 
 void App::tell(const QString& text)
 {
-    QApplication::beep();
+    sound_.beep();
     QMessageBox box(QMessageBox::NoIcon, "Lorvanta", text, QMessageBox::Ok);
     showModal(box);
 }
 
-void App::openDialog(Timer& openingTimer, QDialog& dialog)
+void App::askForTopic()
 {
-    openingTimer.start();
-    showModal(dialog);
+    openDialog(getWords());
+}
+
+void App::openOptions()
+{
+    openDialog(options());
+}
+
+void App::openHelp()
+{
+    openDialog(help());
 }
 
 template <typename Window>
@@ -79,28 +90,13 @@ WinGame& App::winGame() { return created(winGame_); }
 WinPoints& App::winPoints() { return created(winPoints_); }
 MemMatch& App::memMatch() { return created(memMatch_); }
 Help& App::help() { return created(help_); }
-Memory& App::memory() { return created(memory_); }
 
-GameWindow* App::gameWindow(int game)
+GameWindow* App::gameWindow(Game game)
 {
-    switch (game) {
-    case 2:
-        return &memory();
-    default:
-        return nullptr;
-    }
-}
-
-void App::openHelp()
-{
-    openDialog(help().Timer1, help());
-}
-
-void App::startPlayersCancelledTimer()
-{
-    if (GameWindow* game = gameWindow(state_.CurrentGame))
-        if (Timer* timer = game->playersCancelledTimer())
-            timer->start();
+    const int slot = numberOf(game) - 1;
+    if (!games_[slot])
+        std::tie(games_[slot], gameWindows_[slot]) = createGameWindow(game, *this);
+    return gameWindows_[slot];
 }
 
 void App::ReturnToMenu(QWidget& game)

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Games.h"
 #include "core/PictureStore.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "core/SoundPlayer.h"
 #include "core/WordSets.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -23,7 +26,6 @@ class WinGame;
 class WinPoints;
 class MemMatch;
 class Help;
-class Memory;
 
 // The program: the shared state, the seams (clock, random source, sound
 // player, modal dialogs) and the windows, each created the first time it is
@@ -53,7 +55,17 @@ public:
 
     // Opens a dialog the usual way: its opening timer first (the first tick
     // fills it from the shared state), then the dialog itself, modally.
-    void openDialog(Timer& openingTimer, QDialog& dialog);
+    template <typename Dialog>
+    void openDialog(Dialog& dialog)
+    {
+        dialog.openingTimer().start();
+        showModal(dialog);
+    }
+    // The topic chooser, the options and the help ("Notas", on the page of
+    // CurrentGame), each opened the usual way.
+    void askForTopic();
+    void openOptions();
+    void openHelp();
 
     Menu& menu();
     GetWords& getWords();
@@ -64,15 +76,15 @@ public:
     WinPoints& winPoints();
     MemMatch& memMatch();
     Help& help();
-    Memory& memory();
-    // The window of game 1-7; null for a game that has no window yet.
-    GameWindow* gameWindow(int game);
-    // After a cancelled player set-up: the current game's timer that brings
-    // the menu back shortly.
-    void startPlayersCancelledTimer();
-
-    // "Notas": the help window, opened on the page of CurrentGame.
-    void openHelp();
+    // The window of a game, created the first time; null for a game that has
+    // no window yet.
+    GameWindow* gameWindow(Game game);
+    // A game's window as its own class, e.g. game<Memory>().
+    template <typename Window>
+    Window& game()
+    {
+        return static_cast<Window&>(gameWindow(Window::Id)->window());
+    }
 
     // The way back from any game: the menu takes the game's window state,
     // its music resumes when it is on, the game hides.
@@ -104,5 +116,6 @@ private:
     std::unique_ptr<WinPoints> winPoints_;
     std::unique_ptr<MemMatch> memMatch_;
     std::unique_ptr<Help> help_;
-    std::unique_ptr<Memory> memory_;
+    std::array<std::unique_ptr<QWidget>, GameCount> games_;
+    std::array<GameWindow*, GameCount> gameWindows_{};
 };

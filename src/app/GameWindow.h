@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class QWidget;
@@ -10,7 +11,4 @@ public:
     virtual ~GameWindow() = default;
     virtual QWidget& window() = 0;
     virtual Timer& openingTimer() = 0;
-    // The picture-word games' timer that brings the menu back after the
-    // player set-up was cancelled; null in games that never ask for players.
-    virtual Timer* playersCancelledTimer() { return nullptr; }
 };

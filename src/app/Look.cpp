@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Look.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
@@ -26,6 +29,14 @@ QFont fontOf(const QString& family, double points, bool bold)
 QFont comicFont(double points, bool bold)
 {
     return fontOf("Comic Sans MS", points, bold);
+}
+
+QFont fontFitting(const QString& text, QFont font, int width)
+{
+    constexpr int Smallest = 8;
+    while (font.pixelSize() > Smallest && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 void setFaceColour(QPushButton* button, const QColor& face)
@@ -74,13 +85,86 @@ void setBackgroundColour(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-void placeInMiddle(QWidget& window, int outerWidth, int outerHeight)
+namespace {
+
+void moveToMiddle(QWidget& window, QSize outer)
 {
-    window.resize(outerWidth, outerHeight);
     if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        window.move(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2);
+        window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
     }
+}
+
+// A window's size is set on its inside, but its outer size counts the
+// title bar and edges that a window manager adds once it shows the window.
+// When those are first known, the window takes the outer size and the place
+// in the middle it was meant to have, and keeps that size as its least.
+class OuterSizeKeeper : public QObject {
+    Q_OBJECT
+public:
+    OuterSizeKeeper(QWidget& window, QSize outer) : QObject(&window), outer_(outer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
+            fitFrame(static_cast<QWidget&>(*watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fitFrame(QWidget& window)
+    {
+        const QSize decoration = window.frameGeometry().size() - window.size();
+        if (decoration == QSize(0, 0))
+            return;
+        window.removeEventFilter(this);
+        const QSize inner = outer_ - decoration;
+        window.setMinimumSize(inner);
+        if (window.windowState() == Qt::WindowNoState) {
+            window.resize(inner);
+            moveToMiddle(window, outer_);
+        }
+        deleteLater();
+    }
+
+    QSize outer_;
+};
+
+// Presses a button on Enter or Return while it has the focus, as dialogs do.
+class EnterPresses : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return QObject::eventFilter(watched, event);
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void placeInMiddle(QWidget& window, int outerWidth, int outerHeight)
+{
+    const QSize outer(outerWidth, outerHeight);
+    window.setMinimumSize(outer);
+    window.resize(outer);
+    moveToMiddle(window, outer);
+    window.installEventFilter(new OuterSizeKeeper(window, outer));
+}
+
+void pressOnEnter(QPushButton& button)
+{
+    button.installEventFilter(new EnterPresses(&button));
 }
 
 QWidget* makeToolWindowFace(QWidget& window, int outerWidth, int outerHeight, const QColor& colour)
@@ -112,3 +196,5 @@ void handOverWindowState(const QWidget& from, QWidget& to)
     else if (!from.isMinimized())
         to.setWindowState(Qt::WindowNoState);
 }
+
+#include "Look.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
@@ -18,9 +19,9 @@ void installFontSubstitutes();
 // that every screen shows the same layout.
 QFont fontOf(const QString& family, double points, bool bold = false);
 QFont comicFont(double points, bool bold = false);
+// `font`, made smaller a pixel at a time until `text` fits `width` px.
+QFont fontFitting(const QString& text, QFont font, int width);
 
-inline const QColor PlayerAColour{0x00, 0x00, 0xFF};
-inline const QColor PlayerBColour{0xFF, 0x00, 0x00};
 inline const QColor BarButtonColour{0x00, 0xC0, 0xC0};
 
 // A flat button of one face colour with black text.
@@ -35,8 +36,12 @@ void setTextColour(QLabel* label, const QColor& colour);
 
 void setBackgroundColour(QWidget* widget, const QColor& colour);
 
-// Gives a window its outer size and places it in the middle of the screen.
+// Gives a window its outer size, also as its least size, and places it in
+// the middle of the screen; under a window manager, once its frame is known.
 void placeInMiddle(QWidget& window, int outerWidth, int outerHeight);
+
+// Lets Enter and Return press a button that has the focus, as in dialogs.
+void pressOnEnter(QPushButton& button);
 
 // Makes a window without a title bar, kept out of the task bar, with the thin
 // raised edge of a tool window round a face of the given colour, placed in the

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "NameTyping.h"
 
+#include "Games.h"
 #include "SharedState.h"
 
 namespace {
 
-constexpr int SnapGame = 1;
+constexpr int SnapGame = numberOf(Game::Snap);
 
 bool isSmallLetter(QChar c)
 {

@@ -1,17 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "OptionRules.h"
 
-OptionsOffer optionsOfferFor(int game, bool twoPlayers)
+#include "Games.h"
+
+OptionsOffer optionsOfferFor(int currentGame, bool twoPlayers)
 {
+    const auto is = [currentGame](Game game) { return isGame(currentGame, game); };
     OptionsOffer offer;
-    offer.levelsOpen = !twoPlayers && game <= 4;
-    offer.speed = game == 1;
-    offer.usedWords = game == 3 ? UsedWordsChoice::HideOrKeepUsed
-                    : game == 4 ? UsedWordsChoice::ShowOrHideList
-                                : UsedWordsChoice::None;
-    offer.letterCase = game != 5;
-    offer.keyboard = game == 4 || game == 7;
-    offer.keyboardFollowsSetting = game == 4;
-    offer.note = game == 4 || game == 7;
+    offer.levelsOpen = !twoPlayers && isPictureWordGame(currentGame);
+    offer.speed = is(Game::Snap);
+    offer.usedWords = is(Game::Connections) ? UsedWordsChoice::HideOrKeepUsed
+                    : is(Game::Guessing)    ? UsedWordsChoice::ShowOrHideList
+                                            : UsedWordsChoice::None;
+    offer.letterCase = !is(Game::Millionaire);
+    offer.keyboard = is(Game::Guessing) || is(Game::Jigsaw);
+    offer.keyboardFollowsSetting = is(Game::Guessing);
+    offer.note = is(Game::Guessing) || is(Game::Jigsaw);
     return offer;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the options dialog offers in each game, and the reaction time of the
@@ -23,9 +24,9 @@ struct OptionsOffer {
     bool note = false;  // the "Note" button comes up (and stays from then on)
 };
 
-// The offer to game 1-7 (CurrentGame). The computer plays only in the
-// picture-word games 1-4, and only when there are not two players.
-OptionsOffer optionsOfferFor(int game, bool twoPlayers);
+// The offer to the game CurrentGame names. The computer plays only in the
+// picture-word games, and only when there are not two players.
+OptionsOffer optionsOfferFor(int currentGame, bool twoPlayers);
 
 // The level shown selected: 1-3, or 0 (none) with two players. A Difficulty
 // other than 1 or 2 shows as 3.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -10,6 +11,9 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& path) = 0;
+    // The desktop's short warning sound, for a refused key or click. A
+    // player that only plays files stays silent; the program's player beeps.
+    virtual void beep() {}
 };
 
 // The two ways the program starts a sound. Playing "Blank.wav" is the only
@@ -22,6 +26,8 @@ public:
     void PlayEffect(const QString& name);
     // Plays a file by its full path (a user's own recordings).
     void PlayFile(const QString& path);
+    // A warning beep: a refused key or click.
+    void beep() { player_.beep(); }
 
 private:
     const SharedState& state_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Topics.h"
 
 // The chooser's labels in number order; the numbers do not follow the screen.

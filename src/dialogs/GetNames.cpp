@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GetNames.h"
 
 #include "app/App.h"
 #include "app/Look.h"
 #include "core/NameTyping.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -189,7 +189,7 @@ void GetNames::paintEvent(QPaintEvent*)
 
 bool GetNames::snapGame() const
 {
-    return app_.state().CurrentGame == 1;
+    return isGame(app_.state().CurrentGame, Game::Snap);
 }
 
 bool GetNames::twoPlayers() const
@@ -364,7 +364,7 @@ bool GetNames::keyTyped(int box, const QKeyEvent& key)
     if (const std::optional<QChar> snapKey = typedKeyCharacter(typed))
         target->insert(*snapKey);
     else
-        QApplication::beep();
+        app_.sound().beep();
     return true;
 }
 
@@ -418,7 +418,7 @@ void GetNames::follow(const EnterMove& move)
         TextBox[move.box]->setFocus();
         break;
     case EnterMove::Beep:
-        QApplication::beep();
+        app_.sound().beep();
         break;
     case EnterMove::Nothing:
         break;
@@ -439,7 +439,7 @@ void GetNames::Command1Click()
     state.PlayerAKey = EnteredKeyA;
     state.PlayerBKey = EnteredKeyB;
     state.NamesConfirmed = true;
-    if (state.CurrentGame == 1)
+    if (isGame(state.CurrentGame, Game::Snap))
         state.KeysConfirmed = true;
     hide();
 }
@@ -450,8 +450,7 @@ void GetNames::Command2Click()
     SharedState& state = app_.state();
     if (cancelKeepsPlayers(state, Command1->isEnabled()))
         return;
-    state.PlayersCancelled = true;
-    app_.startPlayersCancelledTimer();
+    state.PlayersCancelled = true;  // the game takes its players' window back to the menu
 }
 
 void GetNames::reject()

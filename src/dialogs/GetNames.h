@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/Clock.h"
@@ -48,6 +49,7 @@ public:
     // the other slots stay null.
     std::array<QPushButton*, 123> Letter{};
     Timer Timer2;  // once, 20 ms after the caller started it: fills the boxes
+    Timer& openingTimer() { return Timer2; }
 
 protected:
     // The name and key boxes' keys and focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/Clock.h"
@@ -26,6 +27,7 @@ public:
     QPushButton* Command1 = nullptr;  // "OK"
     QPushButton* Command2 = nullptr;  // "Cancel"
     Timer Timer1;  // once, 20 ms after the caller started it: shows the last choice
+    Timer& openingTimer() { return Timer1; }
 
 protected:
     // Sees the keys before the focused button does, and the clicks on the titles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Options.h"
 
 #include "Note.h"
@@ -94,6 +95,7 @@ void Options::buildSpeed(QWidget* face)
     HScroll1->setRange(1000, 2500);
     HScroll1->setSingleStep(30);
     HScroll1->setPageStep(200);
+    HScroll1->setFocusPolicy(Qt::StrongFocus);  // the arrow keys move it too
 }
 
 void Options::buildUsedWords(QWidget* face)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/Clock.h"
@@ -43,6 +44,7 @@ public:
     QPushButton* Command1 = nullptr;  // "OK"
     QPushButton* Command2 = nullptr;  // "Cancel"
     Timer Timer1;  // opening: fills the dialog from the shared state
+    Timer& openingTimer() { return Timer1; }
 
 private:
     void buildLevels(QWidget* face);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultCard.h"
 
 #include "app/Look.h"
@@ -16,7 +17,7 @@ QLabel* makeLine(QWidget* face, const QRect& place, const QFont& font)
 
 }  // namespace
 
-ResultCard::ResultCard(const Layout& layout)
+ResultCard::ResultCard(const Layout& layout) : width_(layout.width)
 {
     QWidget* face = makeToolWindowFace(*this, layout.width, layout.height, palette().color(QPalette::Window));
     const QFont font = comicFont(14.25);
@@ -26,6 +27,23 @@ ResultCard::ResultCard(const Layout& layout)
     Command1 = makeFlatButton(face, layout.caption, BarButtonColour, b.x(), b.y(), b.width(), b.height(), font);
     Command1->setToolTip(layout.toolTip);
     connect(Command1, &QPushButton::clicked, this, [this] { buttonPressed(); });
+}
+
+void ResultCard::setLines(const CardLine& first, const CardLine& second)
+{
+    setLine(*Label1, first);
+    setLine(*Label2, second);
+}
+
+void ResultCard::setLine(QLabel& label, const CardLine& line)
+{
+    label.setText(line.text);
+    label.setToolTip(line.toolTip);
+    setTextColour(&label, line.colour);
+    // A long name (25 characters are allowed) is shown smaller rather than
+    // cut off. A line sized to its text may take the card's whole width.
+    const int room = label.width() > 0 ? label.width() : width_;
+    label.setFont(fontFitting(line.text, comicFont(line.points), room));
 }
 
 void ResultCard::buttonPressed()

@@ -1,11 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QRect>
 #include <QString>
 
 class QLabel;
 class QPushButton;
+
+// One line of a result card.
+struct CardLine {
+    QString text;
+    QString toolTip;
+    QColor colour = Qt::black;
+    double points = 14.25;  // the font's size; a line too long for the card is shown smaller
+};
 
 // What the three result cards share: a small window without a title bar, two
 // centred lines of text and one button. The game that shows a card fills in
@@ -21,6 +31,9 @@ public:
 
     void reject() override {}
 
+    // Fills both lines.
+    void setLines(const CardLine& first, const CardLine& second);
+
 protected:
     struct Layout {
         int width, height;
@@ -32,4 +45,9 @@ protected:
 
     // The button: hides the card.
     virtual void buttonPressed();
+
+private:
+    void setLine(QLabel& label, const CardLine& line);
+
+    int width_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Help.h"
 
 #include "HelpPages.h"
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <qdrawutil.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,27 +26,37 @@ constexpr int FrameWidth = 3;  // the window has no title bar, only a thin fixed
 const QColor LinkColour{0x00, 0x00, 0xFF};
 const QColor VisitedLinkColour{0x80, 0x80, 0x00};
 
-// The "Help Topics" menu, top to bottom; a null caption is a separator.
+// The "Help Topics" menu, top to bottom; an empty caption is a separator.
 struct Topic {
-    const char* caption;
+    QString caption;
     int page;
 };
-const Topic Topics[] = {
-    {"General", GeneralPage},
-    {nullptr, 0},
-    {"¡Burro!", 1},
-    {"Juego de memoria", 2},
-    {"Tres en raya", 3},
-    {"Juego de adivinanzas", 4},
-    {nullptr, 0},
-    {"Millonario", 5},
-    {"Juego del ahorcado", 6},
-    {"Rompecabezas", 7},
-    {nullptr, 0},
-    {"Creating files", CreatingFilesPage},
-    {nullptr, 0},
-    {"About Lorvanta", AboutPage},
-};
+Topic gameTopic(Game game)
+{
+    const GameInfo& info = gameInfo(game);
+    return {info.title, info.helpPage};
+}
+const std::vector<Topic>& topics()
+{
+    static const Topic Separator{{}, 0};
+    static const std::vector<Topic> Topics{
+        {"General", GeneralPage},
+        Separator,
+        gameTopic(Game::Snap),
+        gameTopic(Game::Memory),
+        gameTopic(Game::Connections),
+        gameTopic(Game::Guessing),
+        Separator,
+        gameTopic(Game::Millionaire),
+        gameTopic(Game::Hangman),
+        gameTopic(Game::Jigsaw),
+        Separator,
+        {"Creating files", CreatingFilesPage},
+        Separator,
+        {"About Lorvanta", AboutPage},
+    };
+    return Topics;
+}
 
 }  // namespace
 
@@ -99,12 +111,12 @@ void Help::buildMenus()
     MenuBar->setNativeMenuBar(false);  // it belongs to this window, whatever the desktop does
 
     HelpTopicsMenu = MenuBar->addMenu("Help Topics");
-    for (const Topic& topic : Topics) {
-        if (!topic.caption) {
+    for (const Topic& topic : topics()) {
+        if (topic.caption.isEmpty()) {
             HelpTopicsMenu->addSeparator();
             continue;
         }
-        QAction* item = HelpTopicsMenu->addAction(QString::fromUtf8(topic.caption));
+        QAction* item = HelpTopicsMenu->addAction(topic.caption);
         connect(item, &QAction::triggered, this, [this, page = topic.page] { showPage(page); });
     }
 

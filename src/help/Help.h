@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/Clock.h"
@@ -16,6 +17,7 @@ class QPushButton;
 // The text area of the help window: writes its lines one under the other
 // from the top left, in its own font, and redraws them whenever uncovered.
 class HelpTextArea : public QWidget {
+    Q_OBJECT
 public:
     explicit HelpTextArea(QWidget* parent);
 
@@ -56,6 +58,7 @@ public:
     QLabel* HyperLabel;  // the project's web address, on the About page only
 
     Timer Timer1;  // once, after opening: shows the page of the current game
+    Timer& openingTimer() { return Timer1; }
     Timer Timer2;  // once, after a click on the link: opens it in the browser
 
 protected:

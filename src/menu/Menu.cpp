@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Menu.h"
 
 #include "app/App.h"
@@ -19,21 +20,15 @@ constexpr int QuarterHeight = 343;
 // same places so that the four pieces show it whole.
 constexpr QPoint QuarterStart[4] = {{0, 0}, {464, 0}, {0, 343}, {463, 342}};
 
+// The game buttons in screen order; captions and faces come from the game table.
 struct GameButton {
-    int index;
-    const char* caption;
-    QColor face;
+    Game game;
     int x, y;
 };
-// In screen order; the index is the game number - 1.
 const GameButton GameButtons[] = {
-    {0, "¡Burro!", QColor(0xFF, 0x00, 0x00), 24, 16},
-    {2, "Tres en raya", QColor(0xFF, 0xFF, 0x00), 24, 80},
-    {1, "Juego de memoria", QColor(0x00, 0xC0, 0x00), 24, 152},
-    {3, "Juego de adivinanzas", QColor(0xFF, 0x80, 0x00), 24, 224},
-    {4, "Millonario", QColor(0x00, 0x00, 0xFF), 704, 16},
-    {5, "Juego del ahorcado", QColor(0x80, 0x80, 0x80), 704, 80},
-    {6, "Rompecabezas", QColor(0x00, 0x80, 0x00), 704, 152},
+    {Game::Snap, 24, 16},        {Game::Connections, 24, 80}, {Game::Memory, 24, 152},
+    {Game::Guessing, 24, 224},   {Game::Millionaire, 704, 16}, {Game::Hangman, 704, 80},
+    {Game::Jigsaw, 704, 152},
 };
 
 }  // namespace
@@ -62,15 +57,16 @@ Menu::Menu(App& app)
 void Menu::buildButtons()
 {
     for (const GameButton& b : GameButtons) {
-        const QFont font = comicFont(b.index == 2 ? 15.75 : 14.25);
-        QPushButton* button = makeFlatButton(Background, QString::fromUtf8(b.caption), b.face, b.x, b.y, 201, 40, font);
-        connect(button, &QPushButton::clicked, this, [this, i = b.index] { selectGame(i); });
-        SelectGame[b.index] = button;
+        const GameInfo& game = gameInfo(b.game);
+        const int i = numberOf(b.game) - 1;
+        const QFont font = comicFont(b.game == Game::Connections ? 15.75 : 14.25);
+        QPushButton* button = makeFlatButton(Background, game.title, game.menuColour, b.x, b.y, 201, 40, font);
+        connect(button, &QPushButton::clicked, this, [this, i] { selectGame(i); });
+        SelectGame[i] = button;
     }
-    const QColor teal(0x00, 0xC0, 0xC0);
-    Command1 = makeFlatButton(Background, "Salir", teal, 24, 616, 105, 40, comicFont(14.25));
-    Command4 = makeFlatButton(Background, "Notas", teal, 152, 616, 105, 40, comicFont(14.25));
-    Command9 = makeFlatButton(Background, "Música", teal, 280, 616, 105, 40, comicFont(14.25));
+    Command1 = makeFlatButton(Background, "Salir", BarButtonColour, 24, 616, 105, 40, comicFont(14.25));
+    Command4 = makeFlatButton(Background, "Notas", BarButtonColour, 152, 616, 105, 40, comicFont(14.25));
+    Command9 = makeFlatButton(Background, "Música", BarButtonColour, 280, 616, 105, 40, comicFont(14.25));
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command4, &QPushButton::clicked, this, [this] { app_.openHelp(); });
     connect(Command9, &QPushButton::clicked, this, [this] { switchMusic(); });
@@ -159,7 +155,7 @@ void Menu::resumeMusic()
 
 void Menu::selectGame(int i)
 {
-    GameWindow* game = app_.gameWindow(i + 1);
+    GameWindow* game = app_.gameWindow(gameOf(i + 1));
     if (!game)
         return;
     app_.sound().PlayEffect("Blank.wav");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/Clock.h"
@@ -12,6 +13,7 @@ class QPushButton;
 // The program's home: the artwork with the seven game buttons, the menu
 // music, and at start-up a cover that splits in four and slides away.
 class Menu : public QWidget {
+    Q_OBJECT
 public:
     explicit Menu(App& app);
 

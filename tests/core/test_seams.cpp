@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual clock that tests play games on, and the timers on it.
 #include "core/Clock.h"
 

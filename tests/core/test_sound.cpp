@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading WAV files of every common layout, and the two ways to play them.
 #include "core/PulseSoundPlayer.h"
 #include "core/WavDecoder.h"

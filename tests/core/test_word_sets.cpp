@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the built-in topics and a user's own word files.
 #include "support/StuckFifo.h"
 #include "support/TestApp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-file reader and the character rules.
 #include "core/Topics.h"
 #include "core/WordText.h"

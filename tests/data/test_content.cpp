@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own content: every topic, picture and sound it ships is there
 // and in the form the program reads.
 #include "core/Topics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player set-up: the typing rules as tables, then the dialog itself on
 // the virtual clock, typed into and clicked as a class would.
 #include "core/NameTyping.h"
@@ -114,7 +115,7 @@ private:
             QApplication::setActiveWindow(&dialog);
             person(static_cast<GetNames&>(dialog));
         });
-        t_->app.openDialog(names.Timer2, names);
+        t_->app.openDialog(names);
         return names;
     }
     void confirmPlayers(const QString& a, const QString& b, char keyA = 0, char keyB = 0)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic chooser: its titles, choosing by mouse and keys, a user's own
 // word file, and leaving without a choice.
 #include "core/TopicKeys.h"
@@ -90,7 +91,7 @@ void TestGetWords::openChooser(std::function<void(GetWords&)> act)
         act(*chooser);
     });
     GetWords& chooser = t_->app.getWords();
-    t_->app.openDialog(chooser.Timer1, chooser);
+    t_->app.openDialog(chooser);
     QVERIFY(t_->modal.allAnswered());
 }
 

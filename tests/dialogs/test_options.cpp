@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: what each game is offered, what "OK" stores, the snap
 // speed and the computer's reaction time that follows from it, "Cancel", and
 // the note on letter case.
@@ -39,7 +40,7 @@ private:
         t_->state().CurrentGame = game;
         t_->modal.respond([act](QDialog& dialog) { act(static_cast<Options&>(dialog)); });
         Options& options = t_->app.options();
-        t_->app.openDialog(options.Timer1, options);
+        t_->app.openDialog(options);
         QVERIFY(t_->modal.allAnswered());
         QVERIFY(!options.isVisible());
     }

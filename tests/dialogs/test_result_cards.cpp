@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three result cards: each closes through its button and only through it,
 // "Continuar" of the snap card readies the game's state for the next picture,
 // and the lines keep what a game gave them for the next game that shows them.
+#include "core/Players.h"
 #include "dialogs/MemMatch.h"
 #include "dialogs/WinGame.h"
 #include "dialogs/WinPoints.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame the picture-word games share, on "Juego de memoria": the opening
 // from the menu, the bar, the word viewer and the way back.
 #include "GameFixture.h"
@@ -26,7 +27,7 @@ private slots:
     void closeBoxEndsTheProgram();
 
 private:
-    Memory& memory() { return t_->app.memory(); }
+    Memory& memory() { return t_->app.game<Memory>(); }
     Memory& openStopped()
     {
         setPlayersAndTopic(*t_, "Ana", "Bea");

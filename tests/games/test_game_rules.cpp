@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the picture-word games that need no window: the word sizes of
 // the viewer, the shuffle, and the pairs and computer of "Juego de memoria".
 #include "games/frame/DrawOrder.h"
 #include "games/frame/WordFont.h"
 #include "games/memory/MemoryRules.h"
-#include "support/TestApp.h"
+#include "support/Doubles.h"
 
 #include <QTest>
 

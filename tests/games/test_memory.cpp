@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Juego de memoria" played from the menu on the virtual clock: whole games
 // of two people and against the computer at each level, and the clicks that
 // the game refuses.
+#include "core/Players.h"
 #include "GameFixture.h"
 #include "app/Look.h"
 #include "dialogs/WinGame.h"
@@ -50,7 +52,7 @@ private:
         setPlayersAndTopic(*t_, "Ana", playerB);
         t_->state().Difficulty = difficulty;
         openFromMenu(*t_, 2);
-        return t_->app.memory();
+        return t_->app.game<Memory>();
     }
     void start(Memory& m)
     {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the page it opens on, paging, the topics menu, the switch
 // for the effect sounds, the link on the About page and the exact texts.
 #include "help/Help.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu on the virtual clock: the opening cover, the music and its switch,
 // the way out.
 #include "menu/Menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestApp.h"
 
 #include <QCoreApplication>
@@ -7,14 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 
-QStringList RecordingPlayer::fileNames() const
-{
-    QStringList names;
-    for (const QString& path : played)
-        names << QFileInfo(path).fileName();
-    return names;
-}
-
 void ScriptedModal::run(QDialog& dialog)
 {
     shown << dialog.metaObject()->className();
@@ -22,6 +15,9 @@ void ScriptedModal::run(QDialog& dialog)
     clock_.advance(settleMs);
     if (responders_.empty()) {
         unexpected << dialog.metaObject()->className();
+        if (failOnUnexpected)
+            QTest::qFail(qPrintable(QStringLiteral("a dialog no test expected: ") + dialog.metaObject()->className()),
+                         __FILE__, __LINE__);
     } else {
         Responder responder = std::move(responders_.front());
         responders_.pop_front();
@@ -35,6 +31,12 @@ TestApp::TestApp(const QString& appFolder)
     : app(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder, clock, random, player, modal)
 {
     app.setEndProgram([this] { ++endRequests; });
+}
+
+TestApp::~TestApp()
+{
+    if (!modal.allAnswered() && !QTest::currentTestFailed())
+        QTest::qFail("a scripted answer to a dialog was never used", __FILE__, __LINE__);
 }
 
 QString messageText(const QDialog& dialog)

@@ -1,45 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Doubles.h"
 #include "app/App.h"
 #include "app/ModalRunner.h"
 #include "core/Clock.h"
-#include "core/Random.h"
-#include "core/SoundPlayer.h"
 
 #include <QDialog>
 #include <QStringList>
 #include <deque>
 #include <functional>
 
-// Lists every sound the program asked for, by full path.
-class RecordingPlayer : public SoundPlayer {
-public:
-    void play(const QString& path) override { played << path; }
-    // The played files' names, e.g. "dingdong.wav".
-    QStringList fileNames() const;
-    QStringList played;
-};
-
-// Gives the numbers a test scripts, then carries on with a fixed-seed source.
-class ScriptedRandom : public Random {
-public:
-    double next() override { return script.empty() ? fallback_.next() : takeFirst(); }
-    std::deque<double> script;
-
-private:
-    double takeFirst()
-    {
-        const double r = script.front();
-        script.pop_front();
-        return r;
-    }
-    SeededRandom fallback_{20261213};
-};
-
 // Stands in for the person at a modal dialog: shows it, lets the virtual
 // clock run on (so that the dialog's opening timer fills it), hands it to the
 // next scripted responder, and returns once the dialog is hidden. A dialog
-// that no responder expects is recorded in `unexpected` and closed.
+// that no responder expects is recorded in `unexpected`, closed, and fails
+// the test unless the test looks at it itself.
 class ScriptedModal : public ModalRunner {
 public:
     using Responder = std::function<void(QDialog&)>;
@@ -51,6 +27,7 @@ public:
 
     QStringList shown;       // class names of the dialogs shown, in order
     QStringList unexpected;  // dialogs shown with no responder left
+    bool failOnUnexpected = true;
     int settleMs = 100;      // time the person takes before acting
 
 private:
@@ -62,6 +39,8 @@ private:
 // recorded sound and scripted dialogs. The content is the program's own.
 struct TestApp {
     explicit TestApp(const QString& appFolder = {});
+    // Fails the test when a scripted answer was never used.
+    ~TestApp();
 
     VirtualClock clock;
     ScriptedRandom random;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A picture in the making: drawn four times larger than it will be, for smooth edges.
 
 Everything that draws on a canvas speaks in the final picture's pixels (a word

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The pieces a word picture is made of, and the usual ways of putting them together.
 
 A piece is a function that draws on a Canvas; a recipe is a list of pieces,

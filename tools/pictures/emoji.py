@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Fluent Emoji 3D images that `npm install` (in tools/) puts beside the tools.
 
 The package names each image by its code points in lower-case hex joined by "-"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the picture of every word shows, topic by topic (by the topic's stem).
 
 Most words are one Fluent emoji. Where one is not enough the picture is composed:

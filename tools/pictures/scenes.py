@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drawn things and places that no emoji shows: a box and a ball for positions,
 rooms, shop fronts, furniture and a few household things.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Contact sheets: a topic's nine pictures in a grid with their words beneath, to look at."""
 
 from PIL import Image, ImageDraw, ImageFont

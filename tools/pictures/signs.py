@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What no emoji shows, drawn: numerals, colours, shapes, directions, flags,
 calendar leaves and clocks.
 

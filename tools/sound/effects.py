@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The effect sounds, synthesised with sox.
 
 An effect is a handful of notes: each note is a few partials under one

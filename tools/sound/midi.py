@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Standard MIDI Files (format 1) with nothing but the standard library."""
 
 import struct

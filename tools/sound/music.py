@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The menu music: "Debajo un botón", a traditional Spanish children's song.
 
 The melody climbs the scale and each line ends on three repeated notes

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs sox and friends so that the same inputs always give the same bytes."""
 
 import array

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Spoken Spanish: every word of the word list and the names of the letters."""
 
 import subprocess

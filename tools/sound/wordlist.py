@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the master word list the way the program does.
 
 A field ends at a comma or a line break; blanks and tabs in front of it are

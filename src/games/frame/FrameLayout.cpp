@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrameLayout.h"
 
 #include <QtGlobal>
@@ -37,31 +38,28 @@ BarButton column(const BarRow& row, int g)
             QRect(row.place[g], QSize(row.width[g], BarHeight))};
 }
 
-FrameLayout layoutOf(int g, const char* title, QColor colour, int panelHeight, int openingMs,
-                     int playersCancelledMs, QPoint viewerPicture, QRect viewerWord, bool viewerIsBoard,
-                     std::optional<QPoint> turnLabel)
+FrameLayout layoutOf(Game game, int panelHeight, int openingMs, int playersCancelledMs, QPoint viewerPicture,
+                     QRect viewerWord, bool viewerIsBoard, std::optional<QPoint> turnLabel)
 {
-    FrameLayout layout{QString::fromUtf8(title), colour, panelHeight, openingMs, playersCancelledMs,
-                       g == 0, {}, column(ReplayRow, g), viewerPicture, viewerWord, viewerIsBoard, turnLabel};
+    const int g = numberOf(game) - 1;
+    FrameLayout layout{game, panelHeight, openingMs, playersCancelledMs, {}, column(ReplayRow, g),
+                       viewerPicture, viewerWord, viewerIsBoard, turnLabel};
     for (int b = 0; b < 9; ++b)
         layout.bar[b] = column(BarTable[b], g);
     return layout;
 }
 
 const std::array<FrameLayout, Games> Layouts{
-    layoutOf(0, "¡Burro!", QColor(0xFF, 0xC0, 0xC0), 667, 50, 20, {344, 112}, {288, 320, 361, 45}, false, {}),
-    layoutOf(1, "Juego de memoria", QColor(0xC0, 0xFF, 0xC0), 687, 20, 20, {336, 184}, {288, 381, 361, 45}, false,
-             QPoint(8, 560)),
-    layoutOf(2, "Tres en raya", QColor(0xFF, 0xFF, 0xC0), 687, 20, 300, {340, 184}, {288, 381, 361, 45}, false,
-             QPoint(56, 432)),
-    layoutOf(3, "Juego de adivinanzas", QColor(0xFF, 0xE0, 0xC0), 687, 20, 20, {344, 120}, {284, 312, 369, 45}, true,
-             QPoint(352, 376)),
+    layoutOf(Game::Snap, 667, 50, 20, {344, 112}, {288, 320, 361, 45}, false, {}),
+    layoutOf(Game::Memory, 687, 20, 20, {336, 184}, {288, 381, 361, 45}, false, QPoint(8, 560)),
+    layoutOf(Game::Connections, 687, 20, 300, {340, 184}, {288, 381, 361, 45}, false, QPoint(56, 432)),
+    layoutOf(Game::Guessing, 687, 20, 20, {344, 120}, {284, 312, 369, 45}, true, QPoint(352, 376)),
 };
 
 }  // namespace
 
-const FrameLayout& frameLayout(int game)
+const FrameLayout& frameLayout(Game game)
 {
-    Q_ASSERT(game >= 1 && game <= Games);
-    return Layouts[game - 1];
+    Q_ASSERT(numberOf(game) <= Games);
+    return Layouts[numberOf(game) - 1];
 }

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
+#include "core/Games.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -8,8 +10,7 @@
 #include <optional>
 
 // The four picture-word games share one frame but place it a little
-// differently each. Game numbers as in CurrentGame: 1 "¡Burro!", 2 "Juego de
-// memoria", 3 "Tres en raya", 4 "Juego de adivinanzas".
+// differently each; their titles and colours are in the game table.
 
 // One button of the bar: the same caption and tool-tip in every game, its
 // width and place picked by the game's column.
@@ -20,12 +21,10 @@ struct BarButton {
 };
 
 struct FrameLayout {
-    QString title;
-    QColor colour;  // of the window and its panel
+    Game game;
     int panelHeight;
     int openingMs;           // the timer the menu starts to open the game
     int playersCancelledMs;  // Timer3: back to the menu after a cancelled player set-up
-    bool keysNeeded;         // the players need a key each, not only a name
     std::array<BarButton, 9> bar;   // Command1 "Comenzar" .. Command9 "Siguiente"
     BarButton replay;               // "Otra vez"
     QPoint viewerPicture;           // the 252 x 182 picture frame of the word viewer
@@ -37,5 +36,5 @@ struct FrameLayout {
     const BarButton& command(int n) const { return bar[n - 1]; }
 };
 
-// The frame of game 1..4.
-const FrameLayout& frameLayout(int game);
+// The frame of a picture-word game.
+const FrameLayout& frameLayout(Game game);

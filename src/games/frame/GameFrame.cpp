@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFrame.h"
 
 #include "ClickLabel.h"
@@ -5,9 +6,9 @@
 #include "WordFont.h"
 #include "app/App.h"
 #include "app/Look.h"
+#include "core/Players.h"
 #include "dialogs/GetNames.h"
 #include "dialogs/GetWords.h"
-#include "dialogs/Options.h"
 #include "dialogs/WinGame.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ void giveBorder(QLabel& label)
 
 }  // namespace
 
-GameFrame::GameFrame(App& app, QWidget& window, int game, FrameGame& board)
+GameFrame::GameFrame(App& app, QWidget& window, Game game, FrameGame& board)
     : OpeningTimer(app.clock(), frameLayout(game).openingMs, [this] {
           OpeningTimer.stop();
           TimerStartup.start();
@@ -71,14 +72,15 @@ SharedState& GameFrame::state() const
 
 void GameFrame::buildWindow()
 {
-    window_.setWindowTitle(layout_.title);
+    const GameInfo& game = gameInfo(layout_.game);
+    window_.setWindowTitle(game.title);
     window_.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setBackgroundColour(&window_, layout_.colour);
+    setBackgroundColour(&window_, game.colour);
     Background = new QWidget(&window_);
     Background->resize(PanelWidth, layout_.panelHeight);
     Background->setFocusPolicy(Qt::StrongFocus);
-    setBackgroundColour(Background, layout_.colour);
+    setBackgroundColour(Background, game.colour);
     placeInMiddle(window_, OuterSize.width(), OuterSize.height());
     centrePanel(window_, *Background);
 }
@@ -89,6 +91,7 @@ QPushButton* GameFrame::barButton(const BarButton& button)
     QPushButton* made = makeFlatButton(Background, button.caption, BarButtonColour, at.x(), at.y(), at.width(),
                                        at.height(), comicFont(14.25));
     made->setToolTip(button.toolTip);
+    pressOnEnter(*made);
     made->hide();
     return made;
 }
@@ -107,14 +110,12 @@ void GameFrame::buildBar()
     Replay = barButton(layout_.replay);
 
     connect(Command1, &QPushButton::clicked, this, [this] { startClicked(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { game_.StopAction(); });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        app_.openDialog(app_.getNames().Timer2, app_.getNames());
-        afterSetUp();
-    });
+    connect(Command2, &QPushButton::clicked, this, [this] { stop(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { changePlayers(); });
     connect(Command4, &QPushButton::clicked, this, [this] { changeWordsClicked(); });
     connect(Command5, &QPushButton::clicked, this, [this] {
-        app_.openDialog(app_.options().Timer1, app_.options());
+        app_.openOptions();
+        game_.afterOptions();
         afterSetUp();
     });
     connect(Command6, &QPushButton::clicked, this, [this] { seeWordsClicked(); });
@@ -167,6 +168,13 @@ void GameFrame::showBar(BarState barState)
     Replay->hide();  // the viewer shows it with its first word
 }
 
+void GameFrame::stop()
+{
+    Timer3.stop();
+    game_.StopAction();
+    showStopped();
+}
+
 void GameFrame::showStopped()
 {
     showBar(BarState::Stopped);
@@ -186,7 +194,7 @@ void GameFrame::startClicked()
     if (state().Words[0].isEmpty()) {
         // No topic yet: the chooser opens instead, and "Comenzar" starts the
         // game once a topic is loaded.
-        app_.openDialog(app_.getWords().Timer1, app_.getWords());
+        app_.askForTopic();
         afterSetUp();
         return;
     }
@@ -196,7 +204,7 @@ void GameFrame::startClicked()
 
 void GameFrame::changeWordsClicked()
 {
-    app_.openDialog(app_.getWords().Timer1, app_.getWords());
+    app_.askForTopic();
     if (state().Words[0].isEmpty())  // the chosen file could not be used
         ReturnToMenu();
     else
@@ -215,19 +223,26 @@ bool GameFrame::playersSet() const
 {
     const SharedState& s = state();
     const bool named = !s.PlayerAName.isEmpty() && !s.PlayerBName.isEmpty();
-    return layout_.keysNeeded ? named && s.PlayerAKey != 0 && s.PlayerBKey != 0 : named;
+    return gameInfo(layout_.game).needsKeys ? named && s.PlayerAKey != 0 && s.PlayerBKey != 0 : named;
 }
 
-void GameFrame::askForPlayers()
+// The player set-up; false when it was cancelled while the players were
+// incomplete, and Timer3 is to bring the menu back a moment later.
+bool GameFrame::askForPlayers()
 {
-    GetNames& names = app_.getNames();
-    names.prepareForOpening(layout_.keysNeeded);
-    app_.openDialog(names.Timer2, names);
+    SharedState& s = state();
+    s.PlayersCancelled = false;
+    app_.openDialog(app_.getNames());
+    game_.afterPlayerSetUp();
+    if (s.PlayersCancelled)
+        Timer3.start();
+    return !s.PlayersCancelled;
 }
 
-void GameFrame::askForTopic()
+void GameFrame::changePlayers()
 {
-    app_.openDialog(app_.getWords().Timer1, app_.getWords());
+    if (askForPlayers())
+        afterSetUp();
 }
 
 void GameFrame::OpeningSequence()
@@ -237,17 +252,20 @@ void GameFrame::OpeningSequence()
     SharedState& s = state();
     s.PlayersCancelled = false;
     if (!playersSet()) {
-        askForPlayers();
-        if (s.PlayersCancelled)
-            return;  // Timer3 brings the menu back
+        app_.getNames().prepareForOpening(gameInfo(layout_.game).needsKeys);
+        if (!askForPlayers())
+            return;
     }
     s.TopicCancelled = false;
+    game_.openingPlayersKnown();
     if (s.Words[0].isEmpty())
-        askForTopic();
-    if (s.TopicCancelled)
+        app_.askForTopic();
+    if (s.TopicCancelled) {
         ReturnToMenu();
-    else
-        game_.StopAction();
+        return;
+    }
+    game_.openingDone();
+    stop();
 }
 
 void GameFrame::ReturnToMenu()
@@ -278,7 +296,7 @@ void GameFrame::nextClicked()
     Command9->hide();
     Command9->setText(layout_.command(9).caption);
     Command9->setToolTip(layout_.command(9).toolTip);
-    game_.StopAction();
+    stop();
 }
 
 void GameFrame::ShowNextWord()
@@ -337,9 +355,8 @@ void GameFrame::replayWord()
 void GameFrame::showTurn()
 {
     const SharedState& s = state();
-    const bool playerA = s.CurrentPlayer == 1;
-    PlayerName->setText("Jugador: " + (playerA ? s.PlayerAName : s.PlayerBName));
-    setTextColour(PlayerName, playerA ? PlayerAColour : PlayerBColour);
+    PlayerName->setText("Jugador: " + playerName(s, s.CurrentPlayer));
+    setTextColour(PlayerName, playerColour(s.CurrentPlayer));
     PlayerName->adjustSize();
     PlayerName->show();
 }
@@ -352,22 +369,19 @@ void GameFrame::clearTurn()
     PlayerName->hide();
 }
 
-bool GameFrame::computerToMove() const
+CardLine GameFrame::winnerLine(int player) const
 {
-    return PlayerName && PlayerName->text() == "Jugador: " + ComputerName;
+    const QString& name = playerName(state(), player);
+    return {name + " gana!", winsToolTip(name), playerColour(player)};
 }
 
 void GameFrame::announce(const GameResult& result, int top, std::optional<int> left)
 {
     app_.PlayEffectIfOn(result.sound);
     WinGame& card = app_.winGame();
-    card.Label1->clear();
-    card.Label1->setToolTip({});
-    card.Label2->setText(result.name + " gana!");
-    card.Label2->setToolTip(result.toolTip);
-    setTextColour(card.Label2, result.colour);
+    card.setLines(result.verdict, result.winner);
     const QPoint at = Background->mapToGlobal(QPoint(left.value_or(0), top));
     card.move(left ? at.x() : card.x(), at.y());
     app_.showModal(card);
-    game_.StopAction();
+    stop();
 }

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "FrameLayout.h"
+#include "app/GameWindow.h"
 #include "core/Clock.h"
+#include "dialogs/ResultCard.h"
 
 #include <QObject>
 #include <optional>
@@ -13,17 +16,29 @@ class QPushButton;
 class QWidget;
 struct SharedState;
 
-// What a picture-word game adds to the frame it sits in.
+// What a picture-word game adds to the frame it sits in. The frame calls the
+// steps it needs; the hooks after the first three are empty unless a game
+// has a step of its own there.
 class FrameGame {
 public:
     virtual ~FrameGame() = default;
     // "Comenzar" with a topic loaded; the bar is already in the Playing state.
     virtual void StartAction() = 0;
-    // "Parar"; also the end of the opening, of every game and of the word
-    // viewer. Ends by showing the frame stopped (GameFrame::showStopped).
+    // The game's part of every stop ("Parar", the end of the opening, of a
+    // game and of the word viewer): its timers and its board. The frame
+    // stops its own timer before and shows itself stopped after.
     virtual void StopAction() = 0;
     // The game's board, hidden while the word viewer shows the words.
     virtual void showBoard(bool shown) = 0;
+
+    // After "Opciones" closed.
+    virtual void afterOptions() {}
+    // After the player set-up closed, confirmed or not.
+    virtual void afterPlayerSetUp() {}
+    // In the opening, once the players are known, before the topic is asked for.
+    virtual void openingPlayersKnown() {}
+    // The last step of the opening before the stop that ends it.
+    virtual void openingDone() {}
 };
 
 // The bar's three states. Only a stopped game lets the user reach the set-up
@@ -33,20 +48,24 @@ enum class BarState { Stopped, Playing, ViewingWords };
 
 // What the winner card announces at the end of a game.
 struct GameResult {
-    QString name;     // shown as name + " gana!"
-    QColor colour;    // of that line
-    QString toolTip;  // of that line
-    QString sound;    // the end sound, played when the effects are on
+    CardLine verdict;  // the first line: blank but in games that give a verdict
+    CardLine winner;   // usually the winner's name + " gana!"
+    QString sound;     // the end sound, played when the effects are on
 };
 
 // The frame of the four picture-word games: the window's size, colour and
 // centred panel, the bar of buttons, the opening sequence that asks for the
 // players and a topic, the word viewer, the turn label, the winner card and
 // the way back to the menu. Each game window has one and adds its board.
-class GameFrame : public QObject {
+class GameFrame : public QObject, public GameWindow {
+    Q_OBJECT
 public:
-    // Sets up `window` as the frame of game 1..4.
-    GameFrame(App& app, QWidget& window, int game, FrameGame& board);
+    // Sets up `window` as the frame of a picture-word game.
+    GameFrame(App& app, QWidget& window, Game game, FrameGame& board);
+
+    // What the menu opens.
+    QWidget& window() override { return window_; }
+    Timer& openingTimer() override { return OpeningTimer; }
 
     const FrameLayout& layout() const { return layout_; }
 
@@ -75,15 +94,13 @@ public:
     bool ViewerMode = false;  // the viewer is on
 
     void showBar(BarState state);
-    // The frame's part of every stop action: the bar stopped, the turn label
-    // blank, the viewer left and the board shown.
-    void showStopped();
+    // Every stop: the players-cancelled timer, the game's stop action, then
+    // the bar stopped, the turn label blank, the viewer left and the board shown.
+    void stop();
 
     // The turn label for CurrentPlayer, in the player's colour.
     void showTurn();
     void clearTurn();
-    // Whether the player to move is the computer: the turn label says so.
-    bool computerToMove() const;
 
     // Word i of the set in a word label, at the size that fits it.
     void showWord(QLabel& label, int i);
@@ -95,8 +112,10 @@ public:
     // The picture at `path`, or the placeholder when it cannot be read.
     QImage picture(const QString& path);
 
+    // The winner line of a player: name + " gana!" in the player's colour.
+    CardLine winnerLine(int player) const;
     // The winner card, `top` px below the top of the panel (and `left` px
-    // right of its left edge when given); then the game's stop action.
+    // right of its left edge when given); then the stop.
     void announce(const GameResult& result, int top, std::optional<int> left = {});
 
     void OpeningSequence();
@@ -111,9 +130,10 @@ private:
     void buildBar();
     void buildViewer();
     QPushButton* barButton(const BarButton& button);
+    void showStopped();
     bool playersSet() const;
-    void askForPlayers();
-    void askForTopic();
+    bool askForPlayers();
+    void changePlayers();
     void startClicked();
     void changeWordsClicked();
     void seeWordsClicked();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WordFont.h"
 
 double wordFontSize(const QString& word, bool capitals, const WordSizeTable& table)

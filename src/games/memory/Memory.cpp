@@ -1,17 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Memory.h"
 
 #include "app/App.h"
 #include "app/Look.h"
+#include "core/Players.h"
 #include "dialogs/MemMatch.h"
 #include "games/frame/ClickLabel.h"
 #include "games/frame/DrawOrder.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace {
 
-constexpr int GameNumber = 2;
 constexpr QSize CardSize(185, 139);
 constexpr int RowTop[] = {0, 138, 276, 412};
 constexpr int ColumnLeft[] = {0, 184, 368, 552, 736};
@@ -22,7 +22,7 @@ const QString CardBack = QStringLiteral("santa fe stucco.bmp");
 }  // namespace
 
 Memory::Memory(App& app)
-    : frame(app, *this, GameNumber, *this),
+    : frame(app, *this, Id, *this),
       Timer2(app.clock(), 1700, [this] { JudgePair(); }),
       Timer4(app.clock(), 500, [this] { ComputerMove(); }),
       Timer5(app.clock(), 1800, [this] {
@@ -110,14 +110,13 @@ void Memory::StartAction()
 
 void Memory::StopAction()
 {
-    for (Timer* timer : {&Timer2, &frame.Timer3, &Timer4, &Timer5, &Timer6})
+    for (Timer* timer : {&Timer2, &Timer4, &Timer5, &Timer6})
         timer->stop();
     for (int c = 0; c < CardCount; ++c) {
         if (CardState[c] != FaceDown)
             turnBack(c);
         CardSeen[c] = 0;  // the computer forgets what it saw
     }
-    frame.showStopped();
     state().InputReady = false;
 }
 
@@ -139,7 +138,7 @@ void Memory::ShuffleAndStart()
 // The player to move: the computer after a short pause, or a person's click.
 void Memory::awaitMove()
 {
-    if (frame.computerToMove())
+    if (computerToMove(state()))
         Timer4.start();
     else
         state().InputReady = true;
@@ -149,7 +148,7 @@ void Memory::TurnCard(int c)
 {
     SharedState& s = state();
     if (CardState[c] != FaceDown || (!s.InputReady && !ComputerClicking)) {
-        QApplication::beep();
+        app_.sound().beep();
         return;
     }
     const int word = wordOfItem(s.CardOrder[c]);
@@ -174,15 +173,13 @@ void Memory::JudgePair()
         Timer6.start();
         return;
     }
-    const QString other = s.CurrentPlayer == 1 ? s.PlayerBName : s.PlayerAName;
+    const int next = otherPlayer(s.CurrentPlayer);
+    const QString& other = playerName(s, next);
     MemMatch& card = app_.memMatch();
     // The sorry line in black, the next player's line in that player's colour.
-    card.Label1->setText("¡ Qué pena ! ");
-    card.Label1->setToolTip(" Bad luck! ");
-    setTextColour(card.Label1, Qt::black);
-    card.Label2->setText(other + " juega.");
-    card.Label2->setToolTip(other == ComputerName ? " Computer's turn. " : " " + other + "'s turn.");
-    setTextColour(card.Label2, s.CurrentPlayer == 1 ? PlayerBColour : PlayerAColour);
+    card.setLines({"¡ Qué pena ! ", " Bad luck! "},
+                  {other + " juega.", isComputer(other) ? " Computer's turn. " : " " + other + "'s turn.",
+                   playerColour(next)});
     app_.PlayEffectIfOn("error.wav");
     app_.showModal(card);  // the two cards stay up until "Continuar"
     frame.Background->setFocus();
@@ -190,7 +187,7 @@ void Memory::JudgePair()
     turnBack(FirstCard);
     turnBack(SecondCard);
     FirstCard = SecondCard = -1;
-    s.CurrentPlayer = s.CurrentPlayer == 1 ? 2 : 1;
+    s.CurrentPlayer = next;
     frame.showTurn();
     awaitMove();
 }
@@ -199,15 +196,11 @@ void Memory::TakePair()
 {
     Timer6.stop();
     SharedState& s = state();
-    const bool playerA = s.CurrentPlayer == 1;
-    ++(playerA ? s.PointsA : s.PointsB);
+    const int finder = s.CurrentPlayer;
+    ++pointsOf(s, finder);
     CardState[FirstCard] = CardState[SecondCard] = Won;
-    PointWinner = playerA ? s.PlayerAName : s.PlayerBName;
-    const QColor colour = playerA ? PlayerAColour : PlayerBColour;
-    MemMatch& card = app_.memMatch();
-    setTextColour(card.Label1, colour);
-    setTextColour(card.Label2, colour);
-    const QImage won = boardPicture(playerA ? "blue.jpg" : "red.jpg");
+    PointWinner = playerName(s, finder);
+    const QImage won = boardPicture(finder == PlayerA ? "blue.jpg" : "red.jpg");
     showOnCard(FirstCard, won);
     showOnCard(SecondCard, won);
 
@@ -216,11 +209,11 @@ void Memory::TakePair()
         AnnounceWinner();
         return;
     }
-    card.Label1->setText("Bravo, " + PointWinner + "!");
-    card.Label1->setToolTip(PointWinner == ComputerName ? " Well done, computer! "
-                                                        : " Well done, " + PointWinner + "! ");
-    card.Label2->setText("¡ Inténtolo de nuevo !");
-    card.Label2->setToolTip(" Have another go. ");
+    const QColor& colour = playerColour(finder);
+    MemMatch& card = app_.memMatch();
+    card.setLines({"Bravo, " + PointWinner + "!",
+                   isComputer(PointWinner) ? " Well done, computer! " : " Well done, " + PointWinner + "! ", colour},
+                  {"¡ Inténtolo de nuevo !", " Have another go. ", colour});
     app_.PlayEffectIfOn("dingdong.wav");
     app_.showModal(card);
     frame.Background->setFocus();
@@ -233,14 +226,14 @@ void Memory::AnnounceWinner()
 {
     SharedState& s = state();
     // Nine pairs cannot be shared equally.
-    const bool playerA = s.PointsA > s.PointsB;
-    s.NextStarter = playerA ? 1 : 2;
-    PointWinner = playerA ? s.PlayerAName : s.PlayerBName;
-    const bool computerWon = !playerA && !s.TwoPlayers;
-    frame.announce({PointWinner, playerA ? PlayerAColour : PlayerBColour,
-                    PointWinner == ComputerName ? " The computer wins! " : " " + PointWinner + " wins!",
-                    computerWon ? "laugh.wav" : "success.wav"},
-                   WinnerCardTop);
+    const int winner = s.PointsA > s.PointsB ? PlayerA : PlayerB;
+    s.NextStarter = winner;
+    PointWinner = playerName(s, winner);
+    CardLine winnerLine = frame.winnerLine(winner);
+    if (!isComputer(PointWinner))
+        winnerLine.toolTip.chop(1);  // this game's line has no blank after "wins!"
+    const bool computerWon = winner == PlayerB && !s.TwoPlayers;
+    frame.announce({{}, winnerLine, computerWon ? "laugh.wav" : "success.wav"}, WinnerCardTop);
 }
 
 // --- The computer ------------------------------------------------------------

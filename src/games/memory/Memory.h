@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "MemoryRules.h"
-#include "app/GameWindow.h"
 #include "core/Clock.h"
 #include "games/frame/GameFrame.h"
 
@@ -15,13 +15,12 @@ struct SharedState;
 // "Juego de memoria": eighteen face-down cards hide nine pairs of pictures of
 // the topic. Two players, or one against the computer, take turns to turn two
 // cards; a pair stays with the player who found it, who plays again.
-class Memory : public QWidget, public GameWindow, private FrameGame {
+class Memory : public QWidget, private FrameGame {
+    Q_OBJECT
 public:
+    static constexpr Game Id = Game::Memory;
     explicit Memory(App& app);
-
-    QWidget& window() override { return *this; }
-    Timer& openingTimer() override { return frame.OpeningTimer; }
-    Timer* playersCancelledTimer() override { return &frame.Timer3; }
+    GameWindow& gameWindow() { return frame; }
 
     // A click on card c, by a person or by the computer.
     void TurnCard(int c);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The test doubles of the core's seams: a recording sound player and a
+// scripted random source. They need no widgets, so the rule tests link only
+// the core.
+#include "core/Random.h"
+#include "core/SoundPlayer.h"
+
+#include <QStringList>
+#include <deque>
+
+// Lists every sound the program asked for, by full path.
+class RecordingPlayer : public SoundPlayer {
+public:
+    void play(const QString& path) override { played << path; }
+    void beep() override { ++beeps; }
+    // The played files' names, e.g. "dingdong.wav".
+    QStringList fileNames() const;
+    QStringList played;
+    int beeps = 0;
+};
+
+// Gives the numbers a test scripts, then carries on with a fixed-seed source.
+class ScriptedRandom : public Random {
+public:
+    double next() override { return script.empty() ? fallback_.next() : takeFirst(); }
+    std::deque<double> script;
+
+private:
+    double takeFirst()
+    {
+        const double r = script.front();
+        script.pop_front();
+        return r;
+    }
+    SeededRandom fallback_{20261213};
+};
