@@ -7,6 +7,7 @@
 //
 //   bench_soak [games per game = 1000]
 #include "GameFixture.h"
+#include "core/Games.h"
 #include "core/Topics.h"
 #include "games/frame/ClickLabel.h"
 #include "games/memory/Memory.h"
@@ -61,7 +62,7 @@ void playUntilWon(TestApp& t, const std::function<void()>& personMoves)
 // cards still face down.
 void playMemory(TestApp& t)
 {
-    Memory& m = t.app.memory();
+    Memory& m = t.app.game<Memory>();
     QTest::mouseClick(m.frame.Command1, Qt::LeftButton);
     playUntilWon(t, [&m] {
         auto faceDown = [&m](int from) {
@@ -77,14 +78,13 @@ void playMemory(TestApp& t)
 }
 
 struct SoakGame {
-    int number;  // the game's number on the menu
-    const char* title;
+    Game game;
     std::function<void(TestApp&)> playOneGame;  // from the stopped game to the menu
 };
 
 // One row per game.
 const SoakGame Games[] = {
-    {2, "Juego de memoria", playMemory},
+    {Game::Memory, playMemory},
 };
 
 void soak(const SoakGame& game, int rounds)
@@ -100,7 +100,7 @@ void soak(const SoakGame& game, int rounds)
         s.PlayerBName = ComputerName;
         s.TopicTitle = TopicTitleOf(round % TopicCount);
         t.app.wordSets().LoadBuiltInSet();
-        QTest::mouseClick(t.app.menu().SelectGame[game.number - 1], Qt::LeftButton);
+        QTest::mouseClick(t.app.menu().SelectGame[numberOf(game.game) - 1], Qt::LeftButton);
         t.clock.advance(520);
         game.playOneGame(t);
         // The program's event loop would have delivered what the windows
@@ -114,7 +114,7 @@ void soak(const SoakGame& game, int rounds)
             afterHundred = residentMiB();
     }
     const double afterAll = residentMiB();
-    std::printf("%-22s %8.1f MiB %8.1f MiB %+7.1f%%\n", game.title, afterHundred, afterAll,
+    std::printf("%-22s %8.1f MiB %8.1f MiB %+7.1f%%\n", qPrintable(gameInfo(game.game).title), afterHundred, afterAll,
                 100 * (afterAll - afterHundred) / afterHundred);
 }
 
