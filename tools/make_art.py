@@ -46,7 +46,7 @@ MENU_COLLAGE = [
     ("tentempies", "el helado", 140, 486, 100, 8), ("deportes1", "el baloncesto", 268, 484, 104, -6),
     ("ropa2", "las zapatillas", 400, 488, 100, 10), ("zoo2", "el pingüino", 532, 484, 100, -4),
     ("flores", "el girasol", 662, 490, 104, 6), ("tiempo", "el arco iris", 792, 486, 104, -8),
-    ("zoo1", "la jirafa", 480, 600, 100, -6), ("tentempies", "el bocadillo", 610, 604, 90, 8),
+    ("zoo1", "la jirafa", 480, 600, 100, -6), ("tentempies", "las palomitas", 610, 604, 90, 8),
     ("transporte", "la bicicleta", 740, 604, 100, -4), ("ocio2", "los dados", 868, 604, 90, 10),
 ]
 
@@ -70,10 +70,11 @@ def main() -> int:
     out = options.out
     written = write_if_changed(out / "menu.jpg", menu().jpeg())
     written += write_if_changed(out / "cover.jpg", cover().jpeg())
-    mark = icon_mark()
+    mark, small_mark = icon_mark(), small_icon_mark()
     written += write_if_changed(out / "icon.png", mark.png())
     for size in ICON_SIZES:
-        written += write_if_changed(out / f"icon-{size}.png", mark.png(size=(size, size)))
+        picture = small_mark if size <= SMALL_ICON else mark
+        written += write_if_changed(out / f"icon-{size}.png", picture.png(size=(size, size)))
     print(f"artwork: {written} written, {3 + len(ICON_SIZES) - written} unchanged")
     return 0
 
@@ -141,6 +142,23 @@ def icon_mark() -> Canvas:
         pen.ellipse((128, 118), 96, 80, fill=WHITE)
         pen.polygon([(70, 170), (58, 226), (118, 186)], fill=WHITE)
         pen.text((128, 108), "ñ", 150, (214, 40, 60))
+    return canvas
+
+
+# At this size and below, the bubble's ñ blurs into a smudge: the icon is then
+# only a heavy white letter filling the square, its tilde drawn thick.
+SMALL_ICON = 16
+
+
+def small_icon_mark() -> Canvas:
+    """The icon for a title bar or a task list: a bold white ñ on the warm square."""
+    canvas = Canvas((256, 256), paper=WHITE)
+    canvas.image.putalpha(0)
+    with canvas.pen() as pen:
+        pen.box(0, 0, 256, 256, fill=(240, 100, 20), radius=48)
+        pen.text((128, 158), "n", 230, WHITE, font="sans")
+        wave = [(62 + i * 4, 52 - 18 * math.sin((i * 4) / 132 * 2 * math.pi)) for i in range(34)]
+        pen.line(wave, WHITE, 30)
     return canvas
 
 

@@ -153,12 +153,17 @@ protected:
 
 }  // namespace
 
-void placeInMiddle(QWidget& window, int outerWidth, int outerHeight)
+void placeInMiddle(QWidget& window, int width, int height)
+{
+    window.resize(width, height);
+    moveToMiddle(window, {width, height});
+}
+
+void placeMainWindow(QWidget& window, int outerWidth, int outerHeight)
 {
     const QSize outer(outerWidth, outerHeight);
     window.setMinimumSize(outer);
-    window.resize(outer);
-    moveToMiddle(window, outer);
+    placeInMiddle(window, outerWidth, outerHeight);
     window.installEventFilter(new OuterSizeKeeper(window, outer));
 }
 

@@ -36,9 +36,13 @@ void setTextColour(QLabel* label, const QColor& colour);
 
 void setBackgroundColour(QWidget* widget, const QColor& colour);
 
-// Gives a window its outer size, also as its least size, and places it in
-// the middle of the screen; under a window manager, once its frame is known.
-void placeInMiddle(QWidget& window, int outerWidth, int outerHeight);
+// Gives a window its size and places it in the middle of the screen.
+void placeInMiddle(QWidget& window, int width, int height);
+
+// The menu and the game windows: the size is the outer size, title bar and
+// edges included once a window manager has framed the window, and the least
+// size the window can be dragged to.
+void placeMainWindow(QWidget& window, int outerWidth, int outerHeight);
 
 // Lets Enter and Return press a button that has the focus, as in dialogs.
 void pressOnEnter(QPushButton& button);

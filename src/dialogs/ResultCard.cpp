@@ -17,7 +17,7 @@ QLabel* makeLine(QWidget* face, const QRect& place, const QFont& font)
 
 }  // namespace
 
-ResultCard::ResultCard(const Layout& layout) : width_(layout.width)
+ResultCard::ResultCard(const Layout& layout)
 {
     QWidget* face = makeToolWindowFace(*this, layout.width, layout.height, palette().color(QPalette::Window));
     const QFont font = comicFont(14.25);
@@ -41,8 +41,11 @@ void ResultCard::setLine(QLabel& label, const CardLine& line)
     label.setToolTip(line.toolTip);
     setTextColour(&label, line.colour);
     // A long name (25 characters are allowed) is shown smaller rather than
-    // cut off. A line sized to its text may take the card's whole width.
-    const int room = label.width() > 0 ? label.width() : width_;
+    // cut off by the card's edge. A line sized to its text may take the
+    // card's whole face.
+    constexpr int Margin = 4;
+    const int face = label.parentWidget()->width() - Margin;
+    const int room = label.width() > 0 ? qMin(label.width(), face) : face;
     label.setFont(fontFitting(line.text, comicFont(line.points), room));
 }
 

@@ -48,6 +48,4 @@ protected:
 
 private:
     void setLine(QLabel& label, const CardLine& line);
-
-    int width_;
 };

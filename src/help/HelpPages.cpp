@@ -164,7 +164,7 @@ const std::array<QStringList, HelpPageCount>& pages()
         },
         // 12: About
         {
-            "Lorvanta Version 3.1",
+            "Lorvanta Version " LORVANTA_VERSION,
             "",
             "The Spanish voices are spoken by espeak-ng.",
             "",

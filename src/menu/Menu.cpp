@@ -51,7 +51,7 @@ Menu::Menu(App& app)
 
     buildButtons();
     buildCover();
-    placeInMiddle(*this, 934, 704);
+    placeMainWindow(*this, 934, 704);
 }
 
 void Menu::buildButtons()

@@ -6,8 +6,10 @@
 #include "core/WordSets.h"
 #include "support/TestApp.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
@@ -21,6 +23,20 @@ const QSize WordPictureSize(250, 180);
 
 // Below this peak (-30 dB of full scale) a sound counts as silence.
 constexpr int AudiblePeak = 1024;
+
+// A spoken word starts and ends on silence, so that nothing clicks: its first
+// and last 20 ms stay under -40 dB of full scale.
+constexpr double QuietEdgeSeconds = 0.02;
+constexpr int QuietEdgePeak = 328;
+
+// Two pictures of one topic must differ at a glance. Both are shrunk to a
+// thumbnail of this size, and their colours compared pixel by pixel: under
+// this mean difference (of 255 per channel) they count as look-alikes, such
+// as one compass with only its needle moved (3.5), one box with the ball
+// moved a little (3.3) or one calendar leaf with another number (4.4). Two
+// laughing faces, one with heart eyes, come closest of what tells apart (5.4).
+const QSize Thumbnail(25, 18);
+constexpr double LookAlikeDistance = 5.0;
 
 enum class Expect { Audible, Silent };
 
@@ -80,6 +96,31 @@ QString problemWithSound(const QString& path, Expect expect = Expect::Audible)
     return {};
 }
 
+// What is wrong with a word's recording beyond its format: an end that is not silent.
+QString problemWithEdges(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return path + " cannot be opened";
+    const std::optional<Pcm16> pcm = decodeWav(file.readAll());
+    if (!pcm)
+        return path + " cannot be decoded";
+    const auto* samples = reinterpret_cast<const qint16*>(pcm->samples.constData());
+    const qsizetype count = pcm->samples.size() / 2;
+    const qsizetype edge = std::min<qsizetype>(count, QuietEdgeSeconds * pcm->sampleRate);
+    const auto loudest = [&](qsizetype from) {
+        int peak = 0;
+        for (qsizetype i = from; i < from + edge; ++i)
+            peak = std::max(peak, std::abs(int(samples[i])));
+        return peak;
+    };
+    if (loudest(0) > QuietEdgePeak)
+        return path + " does not start on silence";
+    if (loudest(count - edge) > QuietEdgePeak)
+        return path + " does not end on silence";
+    return {};
+}
+
 double secondsOf(const QString& path)
 {
     QFile file(path);
@@ -101,6 +142,25 @@ QString problemWithPicture(const QString& path, QSize size)
     return {};
 }
 
+QImage thumbnailOf(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_RGB888)
+        .scaled(Thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The mean difference of two thumbnails' colour channels, 0 (the same) to 255.
+double distanceOf(const QImage& a, const QImage& b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += std::abs(int(p[x]) - int(q[x]));
+    }
+    return double(sum) / (a.width() * a.height() * 3);
+}
+
 }  // namespace
 
 class TestContent : public QObject {
@@ -110,6 +170,9 @@ private slots:
     void everyTopic_data();
     void everyTopic();
     void topicsHaveTheirOwnFolders();
+    void picturesOfATopicDiffer_data();
+    void picturesOfATopicDiffer();
+    void noPictureServesTwoWords();
     void boardPicturesAndArtwork_data();
     void boardPicturesAndArtwork();
     void letterNames_data();
@@ -159,8 +222,9 @@ void TestContent::everyTopic()
     QStringList pictures;
     for (int n = 0; n < 9; ++n) {
         pictures << wordPicturePath(s, n);
-        const QString problem = problemWithSound(s.SoundsFolder + wordSoundMedia(s, n));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QString sound = s.SoundsFolder + wordSoundMedia(s, n);
+        for (const QString& problem : {problemWithSound(sound), problemWithEdges(sound)})
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     // Second pictures ("<stem><n>a.jpg") too, where the topic has them.
     const QDir folder(s.PicturesFolder + s.TopicStem);
@@ -181,6 +245,56 @@ void TestContent::topicsHaveTheirOwnFolders()
         stems << t_->state().TopicStem;
     }
     QCOMPARE(stems.size(), TopicCount);
+}
+
+void TestContent::picturesOfATopicDiffer_data()
+{
+    everyTopic_data();
+}
+
+// In "Juego de memoria" the cards are pairs of one picture, and every game asks
+// a learner to tell the nine pictures apart: no two may be nearly the same.
+void TestContent::picturesOfATopicDiffer()
+{
+    QFETCH(int, topic);
+    QVERIFY(load(topic));
+    const SharedState& s = t_->state();
+    QList<QImage> thumbnails;
+    for (int n = 0; n < 9; ++n)
+        thumbnails << thumbnailOf(wordPicturePath(s, n));
+    QStringList lookAlikes;
+    for (int i = 0; i < 9; ++i) {
+        for (int j = i + 1; j < 9; ++j) {
+            const double distance = distanceOf(thumbnails[i], thumbnails[j]);
+            if (distance < LookAlikeDistance)
+                lookAlikes << QStringLiteral("%1 / %2 (%3)").arg(s.Words[i], s.Words[j])
+                                  .arg(distance, 0, 'f', 1);
+        }
+    }
+    QVERIFY2(lookAlikes.isEmpty(), qPrintable("look alike: " + lookAlikes.join(", ")));
+}
+
+// A mixed set of words must never show one picture for two answers.
+void TestContent::noPictureServesTwoWords()
+{
+    QHash<QByteArray, QString> wordOfPicture;
+    QStringList shared;
+    for (int t = 0; t < TopicCount; ++t) {
+        QVERIFY(load(t));
+        const SharedState& s = t_->state();
+        for (int n = 0; n < 9; ++n) {
+            QFile file(wordPicturePath(s, n));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+            const QString word = s.Words[n];
+            const QString other = wordOfPicture.value(hash);
+            if (other.isEmpty())
+                wordOfPicture.insert(hash, word);
+            else if (other != word)
+                shared << other + " = " + word;
+        }
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable("one picture for two words: " + shared.join(", ")));
 }
 
 void TestContent::boardPicturesAndArtwork_data()
@@ -212,8 +326,9 @@ void TestContent::letterNames_data()
 void TestContent::letterNames()
 {
     QFETCH(QString, file);
-    const QString problem = problemWithSound(t_->state().SoundsFolder + file);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString sound = t_->state().SoundsFolder + file;
+    for (const QString& problem : {problemWithSound(sound), problemWithEdges(sound)})
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestContent::effectsAndMusic_data()

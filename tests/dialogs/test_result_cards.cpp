@@ -9,6 +9,7 @@
 #include "app/Look.h"
 #include "support/TestApp.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,8 @@ private slots:
     void linesKeepWhatTheLastGameGave();
     void continuarClearsTheSnapState();
     void snapWinnerLineFitsTheCard();
+    void longNamesShrinkToFit_data();
+    void longNamesShrinkToFit();
 
 private:
     ResultCard& card(const QString& name)
@@ -133,6 +136,37 @@ void TestResultCards::snapWinnerLineFitsTheCard()
         });
         t_->app.showModal(c);
     }
+}
+
+void TestResultCards::longNamesShrinkToFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("WinGame") << "WinGame";
+    QTest::newRow("WinPoints") << "WinPoints";
+    QTest::newRow("MemMatch") << "MemMatch";
+}
+
+// Names may have 25 characters; on every card a line with such a name is
+// shown smaller instead of cut off, and a short line keeps its size.
+void TestResultCards::longNamesShrinkToFit()
+{
+    QFETCH(QString, name);
+    ResultCard& c = card(name);
+    const QString longName = "Maximiliano Wolfgang Mmmm";
+    c.setLines({"Bravo, " + longName + "!", {}}, {longName + " gana!", " wins ", PlayerBColour});
+    t_->modal.respond([&](QDialog&) {
+        for (QLabel* line : {c.Label1, c.Label2}) {
+            const int room = c.Label1->parentWidget()->width();
+            QVERIFY(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= qMin(room, line->width()));
+            QVERIFY(line->font().pixelSize() < comicFont(14.25).pixelSize());
+        }
+        QCOMPARE(c.Label2->palette().color(QPalette::WindowText), PlayerBColour);
+        clickButton(c, c.Command1->text());
+    });
+    t_->app.showModal(c);
+
+    c.setLines({"¡ Qué pena ! ", {}}, {"Ana juega.", {}});
+    QCOMPARE(c.Label2->font().pixelSize(), comicFont(14.25).pixelSize());
 }
 
 QTEST_MAIN(TestResultCards)

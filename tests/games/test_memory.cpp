@@ -313,6 +313,7 @@ void TestMemory::refusedClicksChangeNothing()
     click(m, 0);  // no game yet
     QCOMPARE(m.CardState[0], FaceDown);
     QCOMPARE(t_->player.played.size(), soundsBefore);
+    QCOMPARE(t_->player.beeps, 1);  // each refused click beeps
 
     start(m);
     click(m, 0);
@@ -326,6 +327,7 @@ void TestMemory::refusedClicksChangeNothing()
     QCOMPARE(m.CardState[5], FaceDown);
     QCOMPARE(m.CardSeen[5], 0);
     QCOMPARE(t_->player.played.size(), sounds + 1);
+    QCOMPARE(t_->player.beeps, 3);
 
     pressOnCard();
     t_->clock.advance(1720);

@@ -7,10 +7,10 @@ drawn in order. Positions and sizes are in the pixels of the 250 x 180 picture.
 
 from typing import Callable
 
-from PIL import Image, ImageOps
+from PIL import Image, ImageChops, ImageOps
 
 from . import emoji
-from .canvas import PAPER, SCALE, Canvas
+from .canvas import PAPER, SCALE, Canvas, Pen
 
 Piece = Callable[[Canvas], None]
 Recipe = list[Piece]
@@ -23,16 +23,22 @@ WHITE = (255, 255, 255)
 
 
 def sprite(symbol, size, angle=0, flip=False, crop=None, stretch=(1, 1), fade=0.0,
-           hue=0) -> Image.Image:
+           hue=0, tint=None, repaint=None) -> Image.Image:
     """The emoji at canvas scale, its larger side `size` pixels of the final picture.
 
     crop keeps a part (left, top, right, bottom as fractions), stretch widens or
     heightens it, fade greys it towards the paper (0 none, 1 gone), hue turns its
-    colours round the colour wheel by that many degrees.
+    colours round the colour wheel by that many degrees, tint colours all of it
+    in one colour's shades, and repaint (which, colour) colours only some of it
+    (see `repainted`).
     """
     image = emoji.load(symbol)
     if hue:
         image = hue_turned(image, hue)
+    if tint:
+        image = tinted(image, tint)
+    if repaint:
+        image = repainted(image, *repaint)
     if crop:
         left, top, right, bottom = crop
         image = image.crop((round(left * image.width), round(top * image.height),
@@ -54,6 +60,38 @@ def hue_turned(image: Image.Image, degrees: float) -> Image.Image:
     h, s, v = image.convert("RGB").convert("HSV").split()
     h = h.point(lambda value: (value + round(degrees * 256 / 360)) % 256)
     out = Image.merge("HSV", (h, s, v)).convert("RGBA")
+    out.putalpha(image.getchannel("A"))
+    return out
+
+
+def tinted(image: Image.Image, colour) -> Image.Image:
+    """The image in shades of one colour: its shadows darker, its lights paler."""
+    grey = ImageOps.grayscale(image.convert("RGB"))
+    grey = ImageOps.autocontrast(grey, cutoff=1)
+    out = ImageOps.colorize(grey, black=tuple(c // 3 for c in colour), mid=colour,
+                            white=tuple((c + 255 * 2) // 3 for c in colour)).convert("RGBA")
+    out.putalpha(image.getchannel("A"))
+    return out
+
+
+def repainted(image: Image.Image, which, colour) -> Image.Image:
+    """The image with some of its colours changed for another, shading kept.
+
+    which is "darks" (the blacks and dark greys) or a range of hues in degrees
+    (lowest, highest) of colours that are not grey.
+    """
+    h, s, v = image.convert("RGB").convert("HSV").split()
+    if which == "darks":
+        pick = [sat < 70 and val < 110 for sat, val in zip(s.getdata(), v.getdata())]
+    else:
+        low, high = (round(d * 256 / 360) for d in which)
+        pick = [sat > 60 and low <= hue <= high for hue, sat in zip(h.getdata(), s.getdata())]
+    mask = Image.new("L", image.size)
+    mask.putdata([255 if p else 0 for p in pick])
+    lightness = v.point(lambda x: min(255, 60 + x))
+    painted = Image.merge("RGB", [lightness.point(lambda x, c=c: x * c // 255) for c in colour])
+    out = image.copy()
+    out.paste(painted.convert("RGBA"), (0, 0), mask)
     out.putalpha(image.getchannel("A"))
     return out
 
@@ -95,7 +133,7 @@ def duo(main, extra, size=140, extra_size=80, extra_at=(190, 118), **look) -> Re
             icon(extra, x=extra_at[0], y=extra_at[1], size=extra_size)]
 
 
-def contrast(first, second, mark, sizes=(130, 60), xs=(85, 195), bottom=162,
+def contrast(first, second, mark, sizes=(130, 60), xs=(85, 185), bottom=162,
              looks=({}, {})) -> Recipe:
     """Two things side by side on one floor; the one meant (0 or 1) is ringed, the other greyed."""
     return (option(first, mark == 0, xs[0], bottom=bottom, size=sizes[0], **looks[0])
@@ -127,6 +165,26 @@ def ring_around(symbol, x, y, bottom, size, look) -> Piece:
         with canvas.pen() as pen:
             pen.ellipse((x, centre_y), width / 2 + 9, height / 2 + 9, outline=RING, width=4)
     return draw
+
+
+def highlighted(symbol, part, x=MIDDLE[0], y=MIDDLE[1], size=FULL, ring=True, **look) -> Recipe:
+    """An emoji greyed but for one part of it (an ellipse: centre x, y and radii), in
+    colour and ringed: the roof of a house, the head of a person."""
+    (px, py, rx, ry) = part
+
+    def draw(canvas: Canvas):
+        grey = sprite(symbol, size, fade=0.5, **look)
+        canvas.place(grey, (x, y))
+        coloured = sprite(symbol, size, **look)
+        mask = Image.new("L", coloured.size, 0)
+        left, top = x - coloured.width / SCALE / 2, y - coloured.height / SCALE / 2
+        Pen(mask).ellipse((px - left, py - top), rx, ry, fill=255)
+        coloured.putalpha(ImageChops.multiply(coloured.getchannel("A"), mask))
+        canvas.place(coloured, (x, y), shadow=False)
+        if ring:
+            with canvas.pen() as pen:
+                pen.ellipse((px, py), rx + 6, ry + 6, outline=RING, width=4)
+    return [draw]
 
 
 def pointer(tip, tail, colour=POINTER) -> Piece:

@@ -62,8 +62,27 @@ def ball(x, y, size=46) -> Piece:
     return icon(BALL, x=x, y=y, size=size)
 
 
-def box(left=80, bottom=160, size=80, open_top=False) -> Piece:
-    return drawn(lambda pen: cube(pen, left, bottom, size, open_top))
+def box(left=80, bottom=160, size=80, open_top=False, colour=CARDBOARD) -> Piece:
+    return drawn(lambda pen: cube(pen, left, bottom, size, open_top, colour))
+
+
+GLASS = (150, 205, 240)
+
+
+def glass_box(left, bottom, size) -> list[Piece]:
+    """An open box of glass with a ball lying in it, wholly inside and seen through the front."""
+    def back(pen):
+        cube(pen, left, bottom, size, open_top=True, colour=GLASS)
+
+    def front(canvas: Canvas):
+        with canvas.pen(opacity=0.45) as pen:
+            front_of_cube(pen, left, bottom, size, colour=GLASS)
+        with canvas.pen() as pen:
+            top = bottom - size
+            pen.polygon([(left, top), (left + size, top), (left + size, bottom), (left, bottom)],
+                        outline=darker(GLASS, 0.4), width=2.5)
+            pen.line([(left + 10, top + 10), (left + 22, top + 10)], WHITE, 3)
+    return [drawn(back), ball(left + size / 2, bottom - 26, 44), front]
 
 
 def circling_arrow() -> Piece:
@@ -90,14 +109,17 @@ def jump_arc(start, end) -> Piece:
     return drawn(paint)
 
 
+# Every position has a box of its own colour, so that no two cards look alike
+# even where the ball sits in much the same place.
+RED_BOX, GREEN_BOX, BLUE_BOX = (220, 90, 80), (110, 180, 100), (110, 150, 220)
+
 POSITIONS = {
     "encima": lambda: [box(), ball(120, 57)],
-    "debajo": lambda: [ball(123, 141, 40), drawn(lambda pen: cube(pen, 85, 120, 70))],
-    "delante": lambda: [box(70, 130, 80), ball(112, 145, 54)],
-    "detras": lambda: [ball(178, 66, 46), box(80, 160, 80)],
+    "debajo": lambda: [ball(123, 141, 40), drawn(lambda pen: cube(pen, 85, 120, 70, colour=BLUE_BOX))],
+    "delante": lambda: [box(70, 130, 80, colour=GREEN_BOX), ball(112, 145, 54)],
+    "detras": lambda: [ball(172, 46, 64), box(52, 168, 96, colour=RED_BOX)],
     "al lado": lambda: [box(50, 160, 80), ball(185, 137)],
-    "dentro": lambda: [box(80, 160, 80, open_top=True), ball(134, 72, 46),
-                       drawn(lambda pen: front_of_cube(pen, 80, 160, 80))],
+    "dentro": lambda: glass_box(72, 160, 96),
     "fuera": lambda: [box(40, 160, 80, open_top=True), jump_arc((105, 70), (195, 130)),
                       ball(205, 137)],
     "entre": lambda: [box(14, 160, 64), ball(125, 138), box(156, 160, 64)],
@@ -125,10 +147,10 @@ def room_surfaces():
     }
 
 
-def room(wall=WALL, floor=FLOOR, glow=None) -> Piece:
+def room(wall=WALL, floor=FLOOR, glow=None, glow_colour=GLOW) -> Piece:
     """An empty room seen from its door: ceiling, three walls and a wooden floor.
 
-    glow lights up one surface ("ceiling", "floor", or "walls") in yellow.
+    glow lights up one surface ("ceiling", "floor", or "walls") in glow_colour.
     """
     colours = {"ceiling": lighter(wall, 0.6), "floor": floor, "left": darker(wall, 0.06),
                "right": darker(wall, 0.1), "back": wall}
@@ -143,7 +165,7 @@ def room(wall=WALL, floor=FLOOR, glow=None) -> Piece:
 
     def light_up(pen):
         for name in {"walls": ["left", "back", "right"]}.get(glow, [glow]):
-            pen.polygon(room_surfaces()[name], fill=GLOW)
+            pen.polygon(room_surfaces()[name], fill=glow_colour)
 
     def draw(canvas: Canvas):
         with canvas.pen() as pen:
@@ -154,8 +176,17 @@ def room(wall=WALL, floor=FLOOR, glow=None) -> Piece:
     return draw
 
 
-def room_with(glow_part: str, tip, tail) -> list[Piece]:
-    return [room(glow=glow_part), window_on_back(), pointer(tip, tail)]
+def room_with(glow_part: str, colour, tip, tail, *things: Piece) -> list[Piece]:
+    """A room with one of its surfaces lit up in a colour of its own, and an arrow to it."""
+    return [room(glow=glow_part, glow_colour=colour), window_on_back(), *things, pointer(tip, tail)]
+
+
+def hanging_lamp() -> Piece:
+    def paint(pen):
+        pen.line([(125, 2), (125, 40)], (90, 90, 100), 2.5)
+        pen.polygon([(105, 56), (145, 56), (134, 38), (116, 38)], fill=(240, 120, 60))
+        pen.ellipse((125, 58), 7, 5, fill=(255, 235, 140))
+    return drawn(paint)
 
 
 def window_on_back() -> Piece:
@@ -566,7 +597,7 @@ def road(pen):
         pen.box(x, 118, x + 22, 122, fill=(250, 250, 250))
 
 
-def green_cross(pen, centre=(125, 22), arm=9):
+def green_cross(pen, centre=(125, 25), arm=7):
     """The green cross that every chemist's shop in Spain hangs out."""
     x, y = centre
     green = (30, 170, 80)

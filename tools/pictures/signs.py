@@ -115,7 +115,7 @@ SHAPES = {
     "star": star_points,
     "heart": heart_points,
     "oval": lambda: regular(90, 100, squash=0.6),
-    "rhombus": lambda: [(125, 12), (200, 90), (125, 168), (50, 90)],
+    "rhombus": lambda: [(125, 8), (180, 90), (125, 172), (70, 90)],
     "hexagon": lambda: regular(6, 78),
 }
 
@@ -184,29 +184,44 @@ def crossroads() -> Piece:
     return draw
 
 
-COMPASS = {"N": -90, "E": 0, "S": 90, "O": 180}
+# Each point of the compass: its angle, its colour, and what lies that way
+# seen from Spain (the cold north, the midday sun in the south, the sun rising
+# in the east and setting in the west), so that no two look alike.
+COMPASS = {
+    "norte": (-90, (30, 110, 220), "❄️"),
+    "sur": (90, (230, 120, 20), "☀️"),
+    "este": (0, (235, 170, 0), "🌅"),
+    "oeste": (180, (150, 60, 180), "🌇"),
+}
 
 
-def compass(point: str) -> Piece:
-    """A compass rose with all four letters; the arm of the one meant is long and red."""
+def compass(point: str) -> list[Piece]:
+    """A compass rose without letters (they would give the word away): the arm of
+    the point meant long and coloured over a coloured quarter, and beside it a
+    picture of what lies that way."""
+    meant_degrees, colour, sign = COMPASS[point]
+    centre, radius = (92, 90), 74
+
     def draw(canvas: Canvas):
-        centre = (125, 92)
         with canvas.pen() as pen:
-            pen.ellipse(centre, 62, 62, fill=(240, 236, 225), outline=(180, 170, 150), width=3)
-            for letter, degrees in COMPASS.items():
-                meant = letter == point
+            pen.ellipse((centre[0] + 3, centre[1] + 4), radius, radius, fill=SHADE)
+            pen.ellipse(centre, radius, radius, fill=(240, 236, 225), outline=(180, 170, 150), width=3)
+            wedge = [centre] + [(centre[0] + (radius - 2) * math.cos(math.radians(a)),
+                                 centre[1] + (radius - 2) * math.sin(math.radians(a)))
+                                for a in range(meant_degrees - 45, meant_degrees + 46, 5)]
+            pen.polygon(wedge, fill=lighter(colour, 0.55))
+            for degrees, _, _ in COMPASS.values():
+                meant = degrees == meant_degrees
                 angle = math.radians(degrees)
-                length = 58 if meant else 40
+                length = radius - 4 if meant else 36
                 tip = (centre[0] + length * math.cos(angle), centre[1] + length * math.sin(angle))
-                side = (math.cos(angle + math.pi / 2) * 11, math.sin(angle + math.pi / 2) * 11)
+                width = 15 if meant else 9
+                side = (math.cos(angle + math.pi / 2) * width, math.sin(angle + math.pi / 2) * width)
                 pen.polygon([(centre[0] + side[0], centre[1] + side[1]), tip,
                              (centre[0] - side[0], centre[1] - side[1])],
-                            fill=SIGN_RED if meant else (150, 150, 160))
-                where = (centre[0] + 76 * math.cos(angle), centre[1] + 76 * math.sin(angle))
-                pen.text(where, letter, 30 if meant else 22, SIGN_RED if meant else (120, 120, 130),
-                         font="sans")
-            pen.ellipse(centre, 8, 8, fill=INK)
-    return draw
+                            fill=colour if meant else (150, 150, 160))
+            pen.ellipse(centre, 9, 9, fill=INK)
+    return [draw, icon(sign, x=205, y=90, size=72)]
 
 
 # ---- flags ----
@@ -217,7 +232,8 @@ SPAIN_RED, SPAIN_YELLOW = (198, 11, 30), (255, 196, 0)
 
 def flag(bands, vertical=False, weights=None, pattern=None, emblem=None) -> Piece:
     """A flag on a pole: bands of colour (weighted, if not equal), a pattern drawn over
-    them, and an emblem taken from an emoji (the eagle of Mexico)."""
+    them, and an emblem made of emoji (Mexico's eagle on its cactus), each one
+    (symbol, size, how far below the middle)."""
     left, top, right, bottom = FLAG_BOX
     weights = weights or [1] * len(bands)
     edges = [sum(weights[:i]) / sum(weights) for i in range(len(bands) + 1)]
@@ -237,9 +253,9 @@ def flag(bands, vertical=False, weights=None, pattern=None, emblem=None) -> Piec
             if pattern:
                 pattern(pen, FLAG_BOX)
             pen.box(left, top, right, bottom, outline=(0, 0, 0, 50), width=1)
-        if emblem:
-            symbol, size = emblem
-            icon(symbol, x=(left + right) / 2, y=(top + bottom) / 2, size=size, shadow=False)(canvas)
+        for symbol, size, below in emblem or []:
+            icon(symbol, x=(left + right) / 2, y=(top + bottom) / 2 + below, size=size,
+                 shadow=False)(canvas)
     return draw
 
 
@@ -270,15 +286,26 @@ def union_jack(pen, box):
     left, top, right, bottom = box
     blue, red = (1, 33, 105), (200, 16, 46)
     pen.box(left, top, right, bottom, fill=blue)
-    pen.line([(left, top), (right, bottom)], WHITE, 20)
-    pen.line([(left, bottom), (right, top)], WHITE, 20)
-    pen.line([(left, top), (right, bottom)], red, 6)
-    pen.line([(left, bottom), (right, top)], red, 6)
+    for colour, width in ((WHITE, 20), (red, 6)):
+        diagonal_band(pen, box, width, colour, rising=False)
+        diagonal_band(pen, box, width, colour, rising=True)
     mid_x, mid_y = (left + right) / 2, (top + bottom) / 2
     pen.box(mid_x - 16, top, mid_x + 16, bottom, fill=WHITE)
     pen.box(left, mid_y - 16, right, mid_y + 16, fill=WHITE)
     pen.box(mid_x - 9, top, mid_x + 9, bottom, fill=red)
     pen.box(left, mid_y - 9, right, mid_y + 9, fill=red)
+
+
+def diagonal_band(pen, box, width, colour, rising):
+    """A band from corner to corner that ends square at the flag's edges."""
+    left, top, right, bottom = box
+    slope = math.atan2(bottom - top, right - left)
+    across, down = width / 2 / math.sin(slope), width / 2 / math.cos(slope)
+    band = [(left, top), (left + across, top), (right, bottom - down), (right, bottom),
+            (right - across, bottom), (left, top + down)]
+    if rising:
+        band = [(x, top + bottom - y) for x, y in band]
+    pen.polygon(band, fill=colour)
 
 
 def red_disc(pen, box):
@@ -294,8 +321,8 @@ FLAGS = {
     "Alemania": dict(bands=[(20, 20, 20), (221, 0, 0), (255, 206, 0)]),
     "Inglaterra": dict(bands=[WHITE], pattern=st_george_cross),
     "Estados Unidos": dict(bands=[WHITE], pattern=stars_and_stripes),
-    "México": dict(bands=[(0, 104, 71), WHITE, (206, 17, 38)], vertical=True, emblem=("🦅", 46)),
-    "Argentina": dict(bands=[(116, 172, 223), WHITE, (116, 172, 223)], emblem=("🌞", 36)),
+    "México": dict(bands=[(0, 104, 71), WHITE, (206, 17, 38)], vertical=True, emblem=[("🌵", 48, 18), ("🦅", 56, -10)]),
+    "Argentina": dict(bands=[(116, 172, 223), WHITE, (116, 172, 223)], emblem=[("🌞", 36, 0)]),
     "Japón": dict(bands=[WHITE], pattern=red_disc),
     "Reino Unido": dict(bands=[WHITE], pattern=union_jack),
 }
@@ -307,18 +334,29 @@ def country(name: str) -> Piece:
 
 # ---- time ----
 
+# A colour for each month's calendar leaf, round the colour wheel, so that the
+# months' cards differ at a glance and not only by their numbers.
+MONTH_COLOURS = [(40, 110, 220), (0, 160, 190), (40, 170, 110), (120, 190, 40), (240, 110, 170),
+                 (245, 190, 0), (250, 140, 0), (230, 70, 40), (150, 90, 50), (200, 100, 30),
+                 (120, 80, 180), (200, 30, 60)]
+
+
 def calendar_leaf(month: int) -> Piece:
-    """A leaf of a wall calendar with the month's number on it."""
+    """A leaf of a wall calendar with the month's number on it, in the month's colour."""
+    colour = MONTH_COLOURS[month - 1]
+
     def draw(canvas: Canvas):
         left, top, right, bottom = 58, 22, 192, 168
         with canvas.pen() as pen:
             pen.box(left + 4, top + 5, right + 4, bottom + 5, fill=SHADE, radius=12)
             pen.box(left, top, right, bottom, fill=WHITE, outline=(200, 195, 185), width=2, radius=12)
-            pen.box(left, top, right, top + 36, fill=SIGN_RED, radius=12)
-            pen.box(left, top + 20, right, top + 36, fill=SIGN_RED)
+            pen.box(left, top, right, bottom, fill=lighter(colour, 0.8), outline=(200, 195, 185),
+                    width=2, radius=12)
+            pen.box(left, top, right, top + 36, fill=colour, radius=12)
+            pen.box(left, top + 20, right, top + 36, fill=colour)
             for x in (90, 160):
                 pen.box(x - 5, top - 12, x + 5, top + 12, fill=(120, 120, 130), radius=5)
-            pen.text((125, 108), str(month), 84 if month < 10 else 72, INK)
+            pen.text((125, 108), str(month), 84 if month < 10 else 72, darker(colour, 0.3))
     return draw
 
 
@@ -348,6 +386,7 @@ SKIES = {
     "dawn": [(255, 183, 120), (255, 230, 180)],
     "day": [(110, 180, 245), (190, 225, 255)],
     "evening": [(250, 130, 80), (255, 200, 130)],
+    "afternoon": [(120, 185, 240), (255, 225, 165)],
     "night": [(20, 30, 80), (50, 60, 120)],
 }
 

@@ -25,6 +25,17 @@ SILENCE = ["silence", "1", "0.005", "0.1%"]
 # Trimming the end means trimming the start of the reversed sound.
 TRIM = [*SILENCE, "reverse", *SILENCE, "reverse"]
 PEAK_DB = "-1"
+# The trim cuts where the voice starts and stops, often mid-wave: a short
+# half-sine fade brings both ends to zero, and 50 ms of silence either side
+# keeps a player's own start and stop clear of the word, so nothing clicks.
+EDGES = ["fade", "h", "0.008", "-0", "0.015", "pad", "0.05", "0.05"]
+
+# Words the synthesiser would say as written in English or with a silent h,
+# respelled as a Spaniard says them.
+RESPELLED = {
+    "el hockey": "el jóquei",
+    "el hámster": "el jámster",
+}
 
 LETTER_NAMES = [
     "a", "be", "ce", "de", "e", "efe", "ge", "hache", "i", "jota", "ka", "ele",
@@ -44,9 +55,13 @@ def speak(text: str, target: Path) -> bool:
     """Writes `text` spoken, trimmed and normalised to `target`; True if it changed."""
     with tempfile.TemporaryDirectory() as scratch:
         raw = Path(scratch, "raw.wav")
+        trimmed = Path(scratch, "trimmed.wav")
         fresh = Path(scratch, "fresh.wav")
-        espeak(text, raw)
-        run.sox(raw, *run.WAV_OUT, fresh, *TRIM, "gain", "-n", PEAK_DB)
+        espeak(RESPELLED.get(text, text), raw)
+        run.sox(raw, *run.WAV_OUT, trimmed, *TRIM, "gain", "-n", PEAK_DB)
+        # A second pass: the fade needs the trimmed length, which sox only
+        # knows once the trim has run.
+        run.sox(trimmed, fresh, *EDGES)
         return run.replace_if_changed(fresh, target)
 
 

@@ -81,7 +81,7 @@ void GameFrame::buildWindow()
     Background->resize(PanelWidth, layout_.panelHeight);
     Background->setFocusPolicy(Qt::StrongFocus);
     setBackgroundColour(Background, game.colour);
-    placeInMiddle(window_, OuterSize.width(), OuterSize.height());
+    placeMainWindow(window_, OuterSize.width(), OuterSize.height());
     centrePanel(window_, *Background);
 }
 
