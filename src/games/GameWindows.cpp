@@ -2,6 +2,7 @@
 #include "GameWindows.h"
 
 #include "memory/Memory.h"
+#include "noughts/Connections.h"
 
 #include <map>
 
@@ -21,6 +22,7 @@ Created create(App& app)
 // The one place where a game's window is registered.
 const std::map<Game, Created (*)(App&)> Makers{
     {Game::Memory, &create<Memory>},
+    {Game::Connections, &create<Connections>},
 };
 
 }  // namespace

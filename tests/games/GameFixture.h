@@ -42,7 +42,7 @@ public:
         root.mkpath("Pictures/fix");
         root.mkpath("Sounds/fix");
         // Sounds are only listed by the tests' player; they need only exist.
-        for (const char* effect : {"Blank", "music_s", "error", "dingdong", "success", "laugh"})
+        for (const char* effect : {"Blank", "music_s", "error", "dingdong", "success", "laugh", "complete"})
             touch(QString("Sounds/%1.wav").arg(effect));
         for (int i = 0; i < 9; ++i) {
             touch(QString("Sounds/fix/fix%1.wav").arg(i));

@@ -312,11 +312,11 @@ void GameFrame::ShowNextWord()
     Command9->setFocus();
 }
 
-void GameFrame::showWord(QLabel& label, int i)
+void GameFrame::showWord(QLabel& label, int i, const WordSizeTable& sizes)
 {
     const SharedState& s = state();
     const QString& word = s.CapitalLetters ? s.WordsUpper[i] : s.Words[i];
-    label.setFont(comicFont(wordFontSize(word, s.CapitalLetters)));
+    label.setFont(comicFont(wordFontSize(word, s.CapitalLetters, sizes)));
     label.setText(word);
 }
 

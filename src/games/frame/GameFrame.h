@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FrameLayout.h"
+#include "WordFont.h"
 #include "app/GameWindow.h"
 #include "core/Clock.h"
 #include "dialogs/ResultCard.h"
@@ -102,8 +103,9 @@ public:
     void showTurn();
     void clearTurn();
 
-    // Word i of the set in a word label, at the size that fits it.
-    void showWord(QLabel& label, int i);
+    // Word i of the set in a word label, at the size that fits it: the
+    // viewer's sizes unless the label has a table of its own.
+    void showWord(QLabel& label, int i, const WordSizeTable& sizes = ViewerWordSizes);
     // Picture i of the set in a 252 x 182 frame's image, centred.
     void showPicture(QLabel& image, int i);
     // Says word i and keeps it in MediaPath for "Otra vez".
