@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, then configures and builds
-# Lorvanta in build/. Sourced by run.sh and test.sh.
+# Lorvanta in build/. Sourced by run.sh, test.sh and sanitize.sh (clang is
+# for sanitize.sh's build).
 set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libpulse-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core
+    clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

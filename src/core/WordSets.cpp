@@ -6,20 +6,44 @@
 #include "SharedState.h"
 #include "WordText.h"
 
-#include <QFile>
+#include "RegularFile.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int SetSize = 9;
 constexpr int MaxUserFields = 101;
 constexpr int RecordFields = 2 + SetSize;  // title, stem, nine words
+// A word file is a few kilobytes (the master list about nine); anything past
+// a megabyte is no word file, and reading it would only hold up the window.
+constexpr qint64 MaxWordFileBytes = 1024 * 1024;
 
-std::optional<QStringList> readWordFile(const QString& path)
+std::optional<QStringList> readWordFile(const QString& path,
+                                        qsizetype maxFields = std::numeric_limits<qsizetype>::max())
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxWordFileBytes);
+    if (!bytes)
         return std::nullopt;
-    return readFields(decodeWordFile(file.readAll()));
+    return readFields(decodeWordFile(*bytes), maxFields);
+}
+
+// The field numbers of the fields that can be shown as words: a field of
+// blanks only is no word.
+QList<int> usableWords(const QStringList& fields)
+{
+    QList<int> usable;
+    for (int i = 0; i < fields.size(); ++i)
+        if (!fields[i].trimmed().isEmpty())
+            usable << i;
+    return usable;
+}
+
+// A user's file is refused when any field holds a control character: it is
+// then another encoding read wrongly, or no text at all.
+bool looksLikeText(const QStringList& fields)
+{
+    return std::none_of(fields.begin(), fields.end(), holdsControlCharacters);
 }
 
 }  // namespace
@@ -76,8 +100,10 @@ QString WordSets::readBuiltInSet()
 
 void WordSets::LoadUserSet()
 {
-    const std::optional<QStringList> fields = readWordFile(state_.WordFilePath);
-    if (!fields || fields->size() > MaxUserFields || fields->size() < SetSize) {
+    // One field more than allowed is enough to refuse a file.
+    const std::optional<QStringList> fields = readWordFile(state_.WordFilePath, MaxUserFields + 1);
+    if (!fields || fields->size() > MaxUserFields || !looksLikeText(*fields)
+        || usableWords(*fields).size() < SetSize) {
         fail(InvalidFileMessage);
         return;
     }
@@ -89,12 +115,15 @@ void WordSets::LoadUserSet()
         fail(PicturesNotFoundMessage);
 }
 
+// Words keep their field number, which names their picture and recording,
+// whatever empty fields lie between them.
 void WordSets::drawUserWords(const QStringList& fileWords)
 {
+    const QList<int> usable = usableWords(fileWords);
     for (int k = 0; k < SetSize; ++k) {
         int r;
         do {
-            r = random_.below(fileWords.size());
+            r = usable[random_.below(static_cast<int>(usable.size()))];
         } while (std::find(state_.PictureIndex.begin(), state_.PictureIndex.begin() + k, r)
                  != state_.PictureIndex.begin() + k);
         storeWord(k, fileWords[r]);
@@ -105,7 +134,8 @@ void WordSets::drawUserWords(const QStringList& fileWords)
 
 void WordSets::splitUserPath()
 {
-    const QString withoutExtension = state_.WordFilePath.chopped(4);  // ".txt"
+    const QString& path = state_.WordFilePath;
+    const QString withoutExtension = path.first(std::max<qsizetype>(0, path.size() - 4));  // ".txt"
     const qsizetype folderEnd = withoutExtension.lastIndexOf('/') + 1;
     state_.UserWordFolder = withoutExtension.left(folderEnd);
     state_.TopicStem = withoutExtension.mid(folderEnd);

@@ -278,11 +278,10 @@ void GameFrame::showPicture(QLabel& image, int i)
     showImage(image, picture(wordPicturePath(state(), i)));
 }
 
-void GameFrame::showImage(QLabel& image, QImage shown)
+void GameFrame::showImage(QLabel& image, const QImage& shown)
 {
-    // A picture larger than the frame (a teacher's own, say) is made to fit.
-    if (shown.width() > PictureArea.width() || shown.height() > PictureArea.height())
-        shown = shown.scaled(PictureArea, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The picture store has already made a larger picture (a teacher's own,
+    // say) fit the frame.
     image.setPixmap(QPixmap::fromImage(shown));
     image.setGeometry((ViewerFrameSize.width() - shown.width()) / 2, (ViewerFrameSize.height() - shown.height()) / 2,
                       shown.width(), shown.height());

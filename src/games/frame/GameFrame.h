@@ -109,7 +109,7 @@ public:
     // Picture i of the set in a 252 x 182 frame's image, centred.
     void showPicture(QLabel& image, int i);
     // Any picture there, centred; one larger than the frame is made to fit.
-    void showImage(QLabel& image, QImage shown);
+    void showImage(QLabel& image, const QImage& shown);
     // Says word i and keeps it in MediaPath for "Otra vez".
     void playWord(int i);
     void replayWord();
