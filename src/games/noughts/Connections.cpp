@@ -55,14 +55,6 @@ int columnOf(int i)
     return i % 3;
 }
 
-// A label with a single black border on the system window colour.
-void giveBorder(QLabel& label)
-{
-    label.setFrameStyle(QFrame::Box | QFrame::Plain);
-    label.setLineWidth(1);
-    setBackgroundColour(&label, QApplication::palette().color(QPalette::Base));
-}
-
 }  // namespace
 
 Connections::Connections(App& app)
