@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Look.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -153,6 +154,13 @@ protected:
 
 }  // namespace
 
+void giveBorder(QLabel& label)
+{
+    label.setFrameStyle(QFrame::Box | QFrame::Plain);
+    label.setLineWidth(1);
+    setBackgroundColour(&label, QApplication::palette().color(QPalette::Base));
+}
+
 void placeInMiddle(QWidget& window, int width, int height)
 {
     window.resize(width, height);
@@ -170,6 +178,15 @@ void placeMainWindow(QWidget& window, int outerWidth, int outerHeight)
 void pressOnEnter(QPushButton& button)
 {
     button.installEventFilter(new EnterPresses(&button));
+}
+
+QPushButton* makeCommandButton(QWidget* parent, const QString& caption, const QString& toolTip, const QRect& place)
+{
+    QPushButton* button = makeFlatButton(parent, caption, BarButtonColour, place.x(), place.y(), place.width(),
+                                         place.height(), comicFont(14.25));
+    button->setToolTip(toolTip);
+    pressOnEnter(*button);
+    return button;
 }
 
 QWidget* makeToolWindowFace(QWidget& window, int outerWidth, int outerHeight, const QColor& colour)

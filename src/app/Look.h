@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QPushButton;
@@ -36,6 +37,10 @@ void setTextColour(QLabel* label, const QColor& colour);
 
 void setBackgroundColour(QWidget* widget, const QColor& colour);
 
+// A single black border round a label on the system window colour: the
+// picture frames, word labels and score boxes of the games.
+void giveBorder(QLabel& label);
+
 // Gives a window its size and places it in the middle of the screen.
 void placeInMiddle(QWidget& window, int width, int height);
 
@@ -46,6 +51,10 @@ void placeMainWindow(QWidget& window, int outerWidth, int outerHeight);
 
 // Lets Enter and Return press a button that has the focus, as in dialogs.
 void pressOnEnter(QPushButton& button);
+
+// A command button of a game window: #00C0C0, "Comic Sans MS" 14.25, pressed
+// by Enter while it has the focus.
+QPushButton* makeCommandButton(QWidget* parent, const QString& caption, const QString& toolTip, const QRect& place);
 
 // Makes a window without a title bar, kept out of the task bar, with the thin
 // raised edge of a tool window round a face of the given colour, placed in the

@@ -3,7 +3,6 @@
 
 #include "WavDecoder.h"
 
-#include <QFile>
 #include <pulse/simple.h>
 
 namespace {
@@ -70,72 +69,32 @@ private:
     pa_sample_spec spec_{};
 };
 
-std::optional<Pcm16> readSound(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return decodeWav(file.readAll());
-}
+// Sends each sound to the server in short slices, checking between them
+// whether it is to stop.
+class PulseOutput : public SoundOutput {
+public:
+    void play(const Pcm16& sound, const std::function<bool()>& stop) override
+    {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(sound.sampleRate),
+                                  static_cast<uint8_t>(sound.channels)};
+        if (!pa_sample_spec_valid(&spec) || !stream_.openFor(spec))
+            return;
+        const int slice = bytesFor(spec, SliceMs);
+        for (qsizetype at = 0; at < sound.samples.size(); at += slice) {
+            if (stop()) {
+                stream_.cut();
+                return;
+            }
+            const int bytes = static_cast<int>(std::min<qsizetype>(slice, sound.samples.size() - at));
+            if (!stream_.write(sound.samples.constData() + at, bytes))
+                return;
+        }
+    }
+
+private:
+    Stream stream_;
+};
 
 }  // namespace
 
-PulseSoundPlayer::PulseSoundPlayer() : thread_([this] { run(); }) {}
-
-PulseSoundPlayer::~PulseSoundPlayer()
-{
-    {
-        std::lock_guard lock(mutex_);
-        ending_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-}
-
-void PulseSoundPlayer::play(const QString& path)
-{
-    {
-        std::lock_guard lock(mutex_);
-        next_ = path;  // a sound not yet started is simply replaced
-    }
-    wake_.notify_one();
-}
-
-std::optional<QString> PulseSoundPlayer::waitForNext()
-{
-    std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return ending_ || next_; });
-    if (ending_)
-        return std::nullopt;
-    return std::exchange(next_, std::nullopt);
-}
-
-bool PulseSoundPlayer::interrupted()
-{
-    std::lock_guard lock(mutex_);
-    return ending_ || next_;
-}
-
-void PulseSoundPlayer::run()
-{
-    Stream stream;
-    while (const std::optional<QString> path = waitForNext()) {
-        const std::optional<Pcm16> sound = readSound(*path);
-        if (!sound || sound->samples.isEmpty())
-            continue;
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(sound->sampleRate),
-                                  static_cast<uint8_t>(sound->channels)};
-        if (!pa_sample_spec_valid(&spec) || !stream.openFor(spec))
-            continue;
-        const int slice = bytesFor(spec, SliceMs);
-        for (qsizetype at = 0; at < sound->samples.size(); at += slice) {
-            if (interrupted()) {
-                stream.cut();
-                break;
-            }
-            const int bytes = static_cast<int>(std::min<qsizetype>(slice, sound->samples.size() - at));
-            if (!stream.write(sound->samples.constData() + at, bytes))
-                break;
-        }
-    }
-}
+PulseSoundPlayer::PulseSoundPlayer() : ThreadedSoundPlayer([] { return std::make_unique<PulseOutput>(); }) {}

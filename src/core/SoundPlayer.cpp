@@ -3,7 +3,7 @@
 
 #include "SharedState.h"
 
-#include <QFile>
+#include "RegularFile.h"
 
 void Sound::PlayEffect(const QString& name)
 {
@@ -12,9 +12,10 @@ void Sound::PlayEffect(const QString& name)
 
 void Sound::PlayFile(const QString& path)
 {
-    // A file we cannot open is skipped without a word.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file we cannot open is skipped without a word; so is anything but a
+    // plain file, which could keep open() waiting.
+    QFile file;
+    if (!openRegularFile(file, path))
         return;
     file.close();
     player_.play(path);

@@ -72,34 +72,53 @@ bool isPlayable(const Format& f)
     return false;
 }
 
+// The samples of `frames` frames from `body`, scaled to 16 bits. A sound of
+// more than two channels is mixed down to one: every device plays mono and
+// stereo, not every device plays 5.1 or 7.1.
+Pcm16 samplesOf(const char* body, qsizetype frames, const Format& f)
+{
+    const int bytesPerSample = f.bits / 8;
+    const int channels = f.channels > 2 ? 1 : f.channels;
+    Pcm16 pcm{f.sampleRate, channels, QByteArray(frames * channels * 2, Qt::Uninitialized)};
+    auto* out = reinterpret_cast<qint16*>(pcm.samples.data());
+    if (channels == f.channels) {
+        for (qsizetype i = 0; i < frames * channels; ++i)
+            out[i] = sampleAt(body + i * bytesPerSample, f);
+        return pcm;
+    }
+    for (qsizetype frame = 0; frame < frames; ++frame) {
+        int sum = 0;
+        for (int c = 0; c < f.channels; ++c)
+            sum += sampleAt(body + (frame * f.channels + c) * bytesPerSample, f);
+        out[frame] = static_cast<qint16>(sum / f.channels);
+    }
+    return pcm;
+}
+
 }  // namespace
 
 std::optional<Pcm16> decodeWav(const QByteArray& file)
 {
     const char* data = file.constData();
-    const qsizetype size = file.size();
+    const qint64 size = file.size();
     if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
         return std::nullopt;
 
     std::optional<Format> format;
-    for (qsizetype at = 12; at + 8 <= size;) {
+    // 64-bit offsets: a chunk may claim up to 4 GiB, and a 32-bit sum of
+    // offset and size would wrap round to an earlier chunk for ever.
+    for (qint64 at = 12; at + 8 <= size;) {
         const quint32 chunkSize = u32(data + at + 4);
         const char* body = data + at + 8;
-        const qsizetype available = std::min<qsizetype>(chunkSize, size - at - 8);
+        const qint64 available = std::min<qint64>(chunkSize, size - at - 8);
         if (std::memcmp(data + at, "fmt ", 4) == 0) {
             format = readFormat(body, static_cast<quint32>(available));
         } else if (std::memcmp(data + at, "data", 4) == 0) {
             if (!format || !isPlayable(*format))
                 return std::nullopt;
-            const int bytesPerSample = format->bits / 8;
-            const qsizetype count = available / bytesPerSample / format->channels * format->channels;
-            Pcm16 pcm{format->sampleRate, format->channels, QByteArray(count * 2, Qt::Uninitialized)};
-            auto* out = reinterpret_cast<qint16*>(pcm.samples.data());
-            for (qsizetype i = 0; i < count; ++i)
-                out[i] = sampleAt(body + i * bytesPerSample, *format);
-            return pcm;
+            return samplesOf(body, available / (format->bits / 8) / format->channels, *format);
         }
-        at += 8 + chunkSize + (chunkSize & 1);  // chunks are padded to even sizes
+        at += 8 + qint64(chunkSize) + (chunkSize & 1);  // chunks are padded to even sizes
     }
     return std::nullopt;
 }

@@ -12,5 +12,6 @@ struct Pcm16 {
 };
 
 // Reads a RIFF WAVE file of 8, 16, 24 or 32-bit integer or 32/64-bit float
-// PCM, plain or in the extensible header. Anything else gives nothing.
+// PCM, plain or in the extensible header, of one to eight channels; more
+// than two are mixed down to one. Anything else gives nothing.
 std::optional<Pcm16> decodeWav(const QByteArray& file);

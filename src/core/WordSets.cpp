@@ -6,20 +6,44 @@
 #include "SharedState.h"
 #include "WordText.h"
 
-#include <QFile>
+#include "RegularFile.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int SetSize = 9;
 constexpr int MaxUserFields = 101;
 constexpr int RecordFields = 2 + SetSize;  // title, stem, nine words
+// A word file is a few kilobytes (the master list about nine); anything past
+// a megabyte is no word file, and reading it would only hold up the window.
+constexpr qint64 MaxWordFileBytes = 1024 * 1024;
 
-std::optional<QStringList> readWordFile(const QString& path)
+std::optional<QStringList> readWordFile(const QString& path,
+                                        qsizetype maxFields = std::numeric_limits<qsizetype>::max())
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxWordFileBytes);
+    if (!bytes)
         return std::nullopt;
-    return readFields(decodeWordFile(file.readAll()));
+    return readFields(decodeWordFile(*bytes), maxFields);
+}
+
+// The field numbers of the fields that can be shown as words: a field of
+// blanks only is no word.
+QList<int> usableWords(const QStringList& fields)
+{
+    QList<int> usable;
+    for (int i = 0; i < fields.size(); ++i)
+        if (!fields[i].trimmed().isEmpty())
+            usable << i;
+    return usable;
+}
+
+// A user's file is refused when any field holds a control character: it is
+// then another encoding read wrongly, or no text at all.
+bool looksLikeText(const QStringList& fields)
+{
+    return std::none_of(fields.begin(), fields.end(), holdsControlCharacters);
 }
 
 }  // namespace
@@ -38,22 +62,31 @@ void WordSets::fail(const QString& message)
 
 void WordSets::LoadBuiltInSet()
 {
+    const QString problem = readBuiltInSet();
+    if (!problem.isEmpty())
+        fail(problem);
+}
+
+bool WordSets::tryBuiltInSet()
+{
+    if (readBuiltInSet().isEmpty())
+        return true;
+    state_.Words[0].clear();
+    return false;
+}
+
+QString WordSets::readBuiltInSet()
+{
     state_.OwnFiles = false;
     state_.WordFilePath = state_.AppFolder + MasterListName;
     const std::optional<QStringList> fields = readWordFile(state_.WordFilePath);
-    if (!fields) {
-        fail(QStringLiteral("The word list \"%1\" was not found in the folder %2.")
-                 .arg(MasterListName, state_.AppFolder));
-        return;
-    }
+    if (!fields)
+        return QStringLiteral("The word list \"%1\" was not found in the folder %2.").arg(MasterListName, state_.AppFolder);
     qsizetype record = 0;
     while (record + RecordFields <= fields->size() && fields->at(record) != state_.TopicTitle)
         record += RecordFields;
-    if (record + RecordFields > fields->size()) {
-        fail(QStringLiteral("The topic \"%1\" is not in the word list %2.")
-                 .arg(state_.TopicTitle, state_.WordFilePath));
-        return;
-    }
+    if (record + RecordFields > fields->size())
+        return QStringLiteral("The topic \"%1\" is not in the word list %2.").arg(state_.TopicTitle, state_.WordFilePath);
 
     state_.TopicStem = fields->at(record + 1);
     state_.WordCount = SetSize;
@@ -62,12 +95,15 @@ void WordSets::LoadBuiltInSet()
     state_.PlayersCancelled = false;
     for (int i = 0; i < SetSize; ++i)
         pictures_.picture(wordPicturePath(state_, i));  // read ahead, so games show them at once
+    return {};
 }
 
 void WordSets::LoadUserSet()
 {
-    const std::optional<QStringList> fields = readWordFile(state_.WordFilePath);
-    if (!fields || fields->size() > MaxUserFields || fields->size() < SetSize) {
+    // One field more than allowed is enough to refuse a file.
+    const std::optional<QStringList> fields = readWordFile(state_.WordFilePath, MaxUserFields + 1);
+    if (!fields || fields->size() > MaxUserFields || !looksLikeText(*fields)
+        || usableWords(*fields).size() < SetSize) {
         fail(InvalidFileMessage);
         return;
     }
@@ -79,12 +115,15 @@ void WordSets::LoadUserSet()
         fail(PicturesNotFoundMessage);
 }
 
+// Words keep their field number, which names their picture and recording,
+// whatever empty fields lie between them.
 void WordSets::drawUserWords(const QStringList& fileWords)
 {
+    const QList<int> usable = usableWords(fileWords);
     for (int k = 0; k < SetSize; ++k) {
         int r;
         do {
-            r = random_.below(fileWords.size());
+            r = usable[random_.below(static_cast<int>(usable.size()))];
         } while (std::find(state_.PictureIndex.begin(), state_.PictureIndex.begin() + k, r)
                  != state_.PictureIndex.begin() + k);
         storeWord(k, fileWords[r]);
@@ -95,7 +134,8 @@ void WordSets::drawUserWords(const QStringList& fileWords)
 
 void WordSets::splitUserPath()
 {
-    const QString withoutExtension = state_.WordFilePath.chopped(4);  // ".txt"
+    const QString& path = state_.WordFilePath;
+    const QString withoutExtension = path.first(std::max<qsizetype>(0, path.size() - 4));  // ".txt"
     const qsizetype folderEnd = withoutExtension.lastIndexOf('/') + 1;
     state_.UserWordFolder = withoutExtension.left(folderEnd);
     state_.TopicStem = withoutExtension.mid(folderEnd);

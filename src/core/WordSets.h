@@ -29,10 +29,15 @@ public:
 
     // Loads the built-in topic titled TopicTitle (exact case and accents).
     void LoadBuiltInSet();
+    // The same without a word to the user: false, with no set loaded, when
+    // the master list or the topic cannot be read.
+    bool tryBuiltInSet();
     // Loads nine words drawn from the user's file at WordFilePath.
     void LoadUserSet();
 
 private:
+    // Loads the built-in topic; what went wrong, or nothing.
+    QString readBuiltInSet();
     void storeWord(int slot, const QString& word);
     void drawUserWords(const QStringList& fileWords);
     void splitUserPath();

@@ -2,6 +2,7 @@
 #include "WordText.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +33,11 @@ bool isBlank(QChar c) { return c == ' ' || c == '\t'; }
 
 QString decodeWordFile(const QByteArray& bytes)
 {
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8) {
+        QStringDecoder unicode(*marked);
+        return unicode(bytes);  // the decoder drops the byte-order mark
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (!utf8.hasError())
@@ -39,12 +45,12 @@ QString decodeWordFile(const QByteArray& bytes)
     return fromWindows1252(bytes);
 }
 
-QStringList readFields(const QString& text)
+QStringList readFields(const QString& text, qsizetype maxFields)
 {
     QStringList fields;
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n) {
+    while (i < n && fields.size() < maxFields) {
         while (i < n && isBlank(text[i]))
             ++i;
         if (i < n && isLineBreak(text[i])) {
@@ -74,6 +80,11 @@ QStringList readFields(const QString& text)
             ++i;
     }
     return fields;
+}
+
+bool holdsControlCharacters(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QString displayedWord(const QString& word)

@@ -4,16 +4,23 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <limits>
 
-// Text of a word file: UTF-8 when the bytes are valid UTF-8 (with or without
-// a byte-order mark), else Windows-1252, the file format's own character set.
+// Text of a word file: UTF-16 or UTF-32 when it starts with their byte-order
+// mark (what editors save as "Unicode"), UTF-8 when the bytes are valid UTF-8
+// (with or without a byte-order mark), else Windows-1252, the file format's
+// own character set.
 QString decodeWordFile(const QByteArray& bytes);
 
 // The fields of a word file. A field ends at a comma or a line break (CR, LF
 // or CRLF); blanks and tabs before a field are skipped, and so are blanks
 // after an unquoted one; a field in double quotes may hold commas. Empty
-// lines hold no field.
-QStringList readFields(const QString& text);
+// lines hold no field. Reading stops after `maxFields` fields.
+QStringList readFields(const QString& text, qsizetype maxFields = std::numeric_limits<qsizetype>::max());
+
+// Whether a word holds characters no word has: control codes, such as the
+// NULs of a file in another encoding, or the bytes of a file that is no text.
+bool holdsControlCharacters(const QString& word);
 
 // A word as it is shown: the typographic apostrophe ’ becomes '.
 QString displayedWord(const QString& word);

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Look.h"
 #include "core/NameTyping.h"
+#include "widgets/OnScreenKeyboard.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -28,48 +29,27 @@ constexpr int Border = 2;            // the raised edge drawn round the window
 
 const QColor Grey(0xE0, 0xE0, 0xE0);
 const QColor ButtonFace(0x00, 0xC0, 0xC0);
-const QColor KeyColour(0x80, 0x80, 0xFF);
 
-// Where each on-screen key sits in the keyboard panel.
-struct KeyPlace {
-    int index;
-    int x, y;
-};
-const KeyPlace KeyPlaces[] = {
-    {'a', 0, 0}, {'b', 40, 0}, {'c', 78, 0}, {'d', 117, 0}, {'e', 156, 0}, {'f', 195, 0},
-    {'g', 234, 0}, {'h', 273, 0}, {'i', 312, 0}, {'j', 351, 0}, {'k', 390, 0}, {'l', 429, 0},
-    {'m', 468, 0}, {'\'', 507, 0}, {' ', 546, 0}, {DeleteKey, 585, 0}, {EnterKey, 624, 0},
-    {'n', 0, 35}, {'o', 39, 35}, {'p', 78, 35}, {'q', 117, 35}, {'r', 156, 35}, {'s', 195, 35},
-    {'t', 234, 35}, {'u', 273, 35}, {'v', 312, 35}, {'w', 351, 35}, {'x', 390, 35}, {'y', 429, 35},
-    {'z', 468, 35}, {'-', 507, 35}, {CursorLeftKey, 546, 35}, {CursorRightKey, 585, 35},
-};
-
-// What a key shows. The arrows are drawn from a plain font's arrow characters.
-struct KeyFace {
-    QString caption;
-    QString toolTip;
-    QFont font;
-};
-KeyFace faceOf(int index)
+// The on-screen keyboard: the top row's letters where they have always been
+// (the b one pixel to the right), the bottom row as on every other keyboard,
+// the punctuation and the command keys.
+QList<KeyboardKey> nameKeys()
 {
-    switch (index) {
-    case EnterKey:
-        return {u"↵"_qs, "Enter", fontOf("Verdana", 24, true)};
-    case DeleteKey:
-        return {u"←"_qs, "delete", fontOf("Verdana", 9.75)};
-    case ' ':
-        return {"", "space", comicFont(12)};
-    case CursorLeftKey:
-        return {"<", "Move cursor left", comicFont(20.25, true)};
-    case CursorRightKey:
-        return {">", "Move cursor right", comicFont(20.25, true)};
-    case '-':
-        return {"-", "hyphen", comicFont(20.25, true)};
-    case '\'':
-        return {"'", "apostrophe", comicFont(20.25, true)};
-    default:
-        return {QString(QChar(index)), "", comicFont(15.75, true)};
-    }
+    const QFont punctuation = comicFont(20.25, true);
+    QList<KeyboardKey> keys = {
+        {'a', 0, 0}, {'b', 40, 0}, {'c', 78, 0}, {'d', 117, 0}, {'e', 156, 0}, {'f', 195, 0},
+        {'g', 234, 0}, {'h', 273, 0}, {'i', 312, 0}, {'j', 351, 0}, {'k', 390, 0}, {'l', 429, 0},
+        {'m', 468, 0},
+        {'\'', 507, 0, "'", "apostrophe", punctuation},
+        {' ', 546, 0, "", "space", comicFont(12)},
+        {DeleteKey, 585, 0, u"←"_qs, "delete", fontOf("Verdana", 9.75)},
+        {EnterKey, 624, 0, u"↵"_qs, "Enter", fontOf("Verdana", 24, true), 47, 70},
+        {'-', 507, 35, "-", "hyphen", punctuation},
+        {CursorLeftKey, 546, 35, "<", "Move cursor left", punctuation},
+        {CursorRightKey, 585, 35, ">", "Move cursor right", punctuation},
+    };
+    keys.append(letterRows('a').mid(13));  // n to z, as on every keyboard
+    return keys;
 }
 
 QString keyText(int code)
@@ -157,22 +137,10 @@ void GetNames::buildControls()
 
 void GetNames::buildKeyboard()
 {
-    Picture2 = new QWidget(Background);
+    Picture2 = new OnScreenKeyboard(nameKeys(), Grey, Background);
     Picture2->setGeometry(8, 176, 683, 72);
-    setBackgroundColour(Picture2, Grey);
-    for (const KeyPlace& place : KeyPlaces) {
-        const int i = place.index;
-        const bool enter = i == EnterKey;
-        const KeyFace face = faceOf(i);
-        QPushButton* key = makeFlatButton(Picture2, face.caption, KeyColour, place.x, place.y, enter ? 47 : 39,
-                                          enter ? 70 : 35, face.font);
-        key->setToolTip(face.toolTip);
-        // The box being typed in keeps the focus, its cursor and its selection.
-        key->setFocusPolicy(Qt::NoFocus);
-        key->hide();
-        connect(key, &QPushButton::clicked, this, [this, i] { LetterClick(i); });
-        Letter[i] = key;
-    }
+    Picture2->hide();
+    connect(Picture2, &OnScreenKeyboard::keyClicked, this, [this](int key) { LetterClick(key); });
 }
 
 void GetNames::resizeEvent(QResizeEvent* event)
@@ -380,9 +348,7 @@ void GetNames::Command3Click()
 void GetNames::unfoldKeyboard(bool unfold)
 {
     resize(OuterWidth, unfold ? UnfoldedHeight : FoldedHeight);
-    for (QPushButton* key : Letter)
-        if (key)
-            key->setVisible(unfold);
+    Picture2->setVisible(unfold);
     app_.state().ShowKeyboard = unfold;
     Command3->setText(unfold ? "Ocultar" : "Teclado");
 }

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class OnScreenKeyboard;
 struct EnterMove;
 
 // The player set-up of the picture-word games: one player against the
@@ -44,10 +45,9 @@ public:
     QPushButton* Command1 = nullptr;      // "OK"
     QPushButton* Command2 = nullptr;      // "Cancel"
     QPushButton* Command3 = nullptr;      // "Teclado" / "Ocultar"
-    QWidget* Picture2 = nullptr;          // the on-screen keyboard
-    // The on-screen keys by the character they type, or by OnScreenCommand;
-    // the other slots stay null.
-    std::array<QPushButton*, 123> Letter{};
+    // The on-screen keyboard; its keys report the character they type, or an
+    // OnScreenCommand.
+    OnScreenKeyboard* Picture2 = nullptr;
     Timer Timer2;  // once, 20 ms after the caller started it: fills the boxes
     Timer& openingTimer() { return Timer2; }
 

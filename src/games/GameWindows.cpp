@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameWindows.h"
 
+#include "guessing/Guessing.h"
+#include "hangman/Hangman.h"
+#include "jigsaw/Jigsaw.h"
 #include "memory/Memory.h"
+#include "millionaire/Millionaire.h"
+#include "noughts/Connections.h"
+#include "snap/Snap.h"
 
 #include <map>
 
@@ -20,7 +26,13 @@ Created create(App& app)
 
 // The one place where a game's window is registered.
 const std::map<Game, Created (*)(App&)> Makers{
+    {Game::Snap, &create<Snap>},
     {Game::Memory, &create<Memory>},
+    {Game::Connections, &create<Connections>},
+    {Game::Guessing, &create<Guessing>},
+    {Game::Millionaire, &create<Millionaire>},
+    {Game::Hangman, &create<Hangman>},
+    {Game::Jigsaw, &create<Jigsaw>},
 };
 
 }  // namespace

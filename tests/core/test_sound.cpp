@@ -2,11 +2,13 @@
 // Reading WAV files of every common layout, and the two ways to play them.
 #include "core/PulseSoundPlayer.h"
 #include "core/WavDecoder.h"
+#include "support/StuckFifo.h"
 #include "support/TestApp.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <future>
 
 namespace {
 
@@ -43,6 +45,23 @@ QByteArray wav(quint16 format, int channels, int bits, const QByteArray& samples
     return file + samples;
 }
 
+QByteArray riffHeader() { return QByteArray("RIFF\0\0\0\0WAVE", 12); }
+
+// A chunk the reader must step over, whose size says how far.
+QByteArray chunk(const char* name, quint32 claimedSize, const QByteArray& body)
+{
+    QByteArray b = name;
+    put32(b, claimedSize);
+    return b + body;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
 template <typename T>
 QByteArray bytesOf(std::initializer_list<T> values)
 {
@@ -50,6 +69,43 @@ QByteArray bytesOf(std::initializer_list<T> values)
     for (T v : values)
         b.append(reinterpret_cast<const char*>(&v), sizeof v);
     return b;
+}
+
+// Stands in for the audio device: lists the sounds it was given, or, while
+// `frozen`, never lets go of one, as a stopped sound server does.
+class FakeOutput : public SoundOutput {
+public:
+    struct Log {
+        std::mutex mutex;
+        std::condition_variable changed;
+        QList<int> sampleCounts;  // one entry per sound started
+        bool frozen = false;
+        bool released = false;
+    };
+    explicit FakeOutput(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+
+    void play(const Pcm16& sound, const std::function<bool()>&) override
+    {
+        std::unique_lock lock(log_->mutex);
+        log_->sampleCounts << static_cast<int>(sound.samples.size() / 2);
+        log_->changed.notify_all();
+        log_->changed.wait(lock, [this] { return !log_->frozen || log_->released; });
+    }
+
+private:
+    std::shared_ptr<FakeOutput::Log> log_;
+};
+
+ThreadedSoundPlayer::OutputMaker fakeOutput(const std::shared_ptr<FakeOutput::Log>& log)
+{
+    return [log] { return std::make_unique<FakeOutput>(log); };
+}
+
+// Whether the log reached `count` sounds within a few seconds.
+bool started(FakeOutput::Log& log, int count)
+{
+    std::unique_lock lock(log.mutex);
+    return log.changed.wait_for(lock, std::chrono::seconds(5), [&] { return log.sampleCounts.size() >= count; });
 }
 
 }  // namespace
@@ -62,6 +118,9 @@ private slots:
     void refuses_data();
     void refuses();
     void playsOnlyFilesThatOpen();
+    void neverWaitsForAPipe();
+    void playerSkipsWhatItCannotPlay();
+    void playerEndsAtOnceWhenTheDeviceIsStuck();
     void playerSurvivesAnything();
 };
 
@@ -78,6 +137,13 @@ void TestSound::decodes_data()
     QTest::newRow("double") << wav(3, 1, 64, bytesOf<double>({-0.5})) << 1 << QList<qint16>{-16384};
     QTest::newRow("extensible 16-bit") << wav(1, 1, 16, bytesOf<qint16>({7}), true) << 1 << QList<qint16>{7};
     QTest::newRow("extensible float") << wav(3, 1, 32, bytesOf<float>({0.25f}), true) << 1 << QList<qint16>{8192};
+    // Not every device plays 7.1: more than two channels are mixed into one.
+    QTest::newRow("8 channels") << wav(1, 8, 16, bytesOf<qint16>({800, 0, 0, 0, 0, 0, 0, 0, -8, -8, -8, -8, -8, -8, -8, -8}))
+                                << 1 << QList<qint16>{100, -8};
+    QTest::newRow("7 channels") << wav(1, 7, 16, bytesOf<qint16>({70, 70, 70, 70, 70, 70, 70})) << 1 << QList<qint16>{70};
+    QTest::newRow("odd chunk padded") << riffHeader() + chunk("JUNK", 1, QByteArray("x\0", 2))
+                                             + wav(1, 1, 16, bytesOf<qint16>({5})).mid(12)
+                                      << 1 << QList<qint16>{5};
 }
 
 void TestSound::decodes()
@@ -102,6 +168,12 @@ void TestSound::refuses_data()
     QTest::newRow("12-bit") << wav(1, 1, 12, QByteArray(8, '\0'));
     QTest::newRow("no channels") << wav(1, 0, 16, QByteArray(8, '\0'));
     QTest::newRow("no data chunk") << wav(1, 1, 16, {}).chopped(8);
+    // A chunk claiming nearly 4 GiB once made the chunk walk wrap round to
+    // where it started and loop for ever.
+    QTest::newRow("chunk size that wraps") << riffHeader() + chunk("JUNK", 0xFFFFFFF8u, QByteArray(16, 'x'));
+    QTest::newRow("largest chunk size") << riffHeader() + chunk("JUNK", 0xFFFFFFFFu, QByteArray(16, 'x'));
+    QTest::newRow("data before fmt") << riffHeader() + chunk("data", 2, "ab") + wav(1, 1, 16, {}).mid(12);
+    QTest::newRow("9 channels") << wav(1, 9, 16, QByteArray(18, '\0'));
 }
 
 void TestSound::refuses()
@@ -129,6 +201,65 @@ void TestSound::playsOnlyFilesThatOpen()
     t.state().SoundEffectsOn = false;
     t.app.PlayEffectIfOn("fruta/fruta1.wav");
     QCOMPARE(t.player.played.size(), 2);
+}
+
+void TestSound::neverWaitsForAPipe()
+{
+    // A FIFO named like a recording would hold the window in open() until
+    // someone wrote to it.
+    QTemporaryDir folder;
+    TestApp t(folder.path());
+    StuckFifo fifo(folder.path() + "/palabra0.wav");
+    QVERIFY(fifo.created());
+    t.app.sound().PlayFile(folder.path() + "/palabra0.wav");
+    QVERIFY(!fifo.readerWasStuck());
+    QVERIFY(t.player.played.isEmpty());
+}
+
+void TestSound::playerSkipsWhatItCannotPlay()
+{
+    // The sound thread opens the file a second time, when it may have become
+    // anything; what it cannot play it skips, and the next sound still plays.
+    QTemporaryDir folder;
+    const QString good = folder.path() + "/good.wav", broken = folder.path() + "/broken.wav";
+    writeFile(good, wav(1, 1, 16, bytesOf<qint16>({1, 2, 3})));
+    writeFile(broken, riffHeader() + chunk("JUNK", 0xFFFFFFF8u, QByteArray(16, 'x')));
+    StuckFifo fifo(folder.path() + "/pipe.wav");
+    auto log = std::make_shared<FakeOutput::Log>();
+    {
+        ThreadedSoundPlayer player(fakeOutput(log));
+        for (const QString& path : {broken, folder.path() + "/pipe.wav", folder.path() + "/missing.wav", good}) {
+            player.play(path);
+            QTest::qWait(30);  // one at a time, so that none replaces another before it starts
+        }
+        QVERIFY(started(*log, 1));
+    }
+    QVERIFY(!fifo.readerWasStuck());
+    QCOMPARE(log->sampleCounts, QList<int>{3});
+}
+
+void TestSound::playerEndsAtOnceWhenTheDeviceIsStuck()
+{
+    // A frozen sound server never returns from a write: "Salir" must end the
+    // program anyway.
+    QTemporaryDir folder;
+    const QString good = folder.path() + "/good.wav";
+    writeFile(good, wav(1, 1, 16, bytesOf<qint16>({1})));
+    auto log = std::make_shared<FakeOutput::Log>();
+    log->frozen = true;
+    auto player = std::make_unique<ThreadedSoundPlayer>(fakeOutput(log));
+    player->play(good);
+    QVERIFY(started(*log, 1));
+
+    auto ending = std::async(std::launch::async, [&player] { player.reset(); });
+    const bool ended = ending.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    {
+        std::lock_guard lock(log->mutex);
+        log->released = true;  // the server wakes again, so that nothing is left hanging
+    }
+    log->changed.notify_all();
+    ending.wait();
+    QVERIFY(ended);
 }
 
 void TestSound::playerSurvivesAnything()

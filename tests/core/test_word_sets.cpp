@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the built-in topics and a user's own word files.
+#include "support/StuckFifo.h"
 #include "support/TestApp.h"
 
 #include <QDir>
 #include <QImage>
+#include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +48,11 @@ private slots:
     void userWordsOnOneLine();
     void missingUserPicture();
     void userPictureThatIsNotAPicture();
+    void badUserFiles_data();
+    void badUserFiles();
+    void unicodeUserFile();
+    void emptyFieldsAreNeverDrawn();
+    void shortPath();
 
 private:
     // A user file of `count` words in the folder, with a picture for each.
@@ -196,6 +204,117 @@ void TestWordSets::userPictureThatIsNotAPicture()
     t_->app.wordSets().LoadUserSet();
     QVERIFY(t_->modal.allAnswered());
     QVERIFY(s.Words[0].isEmpty());
+}
+
+// What a careful tester, or a classroom computer, puts where a word file
+// should be. Every one is refused with the usual message, at once.
+void TestWordSets::badUserFiles_data()
+{
+    QTest::addColumn<QString>("kind");  // what lista.txt is: a "file" of these bytes, or something else
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray eightWords = "uno,dos,tres,cuatro,cinco,seis,siete,ocho";
+    QByteArray noise(1024, '\0');
+    QRandomGenerator bytes(16);
+    bytes.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+
+    QTest::newRow("random bytes") << "file" << noise;
+    QTest::newRow("nine empty quoted fields") << "file" << QByteArray("\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"");
+    QTest::newRow("nine blank quoted fields") << "file" << QByteArray("\" \"\n").repeated(9);
+    QTest::newRow("eight words, one empty field") << "file" << eightWords + ",\"\"";
+    QTest::newRow("eight words, an empty line") << "file" << eightWords + "\r\n\r\n";
+    QTest::newRow("a NUL in a word") << "file" << eightWords + QByteArray(",nue\0ve", 7);
+    QTest::newRow("a control code in a word") << "file" << eightWords + ",nue\x1Bve";
+    const QString nineWords = eightWords + ",nueve";
+    QTest::newRow("UTF-16 without a byte-order mark")
+        << "file" << QByteArray(reinterpret_cast<const char*>(nineWords.utf16()), nineWords.size() * 2);
+    QTest::newRow("102 fields on one line") << "file" << QByteArray("w,").repeated(101) + "w";
+    QTest::newRow("900 kB of commas") << "file" << QByteArray(900 * 1024, ',');
+    QTest::newRow("over a megabyte") << "file" << eightWords + ",nueve," + QByteArray(1100 * 1024, 'x');
+    QTest::newRow("a FIFO") << "fifo" << QByteArray();
+    QTest::newRow("a link to /dev/zero") << "zero" << QByteArray();
+    QTest::newRow("a folder") << "folder" << QByteArray();
+}
+
+void TestWordSets::badUserFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    SharedState& s = t_->state();
+    s.WordFilePath = writeUserSet(9);
+    QFile::remove(s.WordFilePath);
+    std::unique_ptr<StuckFifo> fifo;
+    if (kind == "file")
+        writeFile(s.WordFilePath, bytes);
+    else if (kind == "fifo")
+        fifo = std::make_unique<StuckFifo>(s.WordFilePath);
+    else if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", s.WordFilePath));
+    else
+        QVERIFY(QDir().mkdir(s.WordFilePath));
+
+    t_->modal.respond([](QDialog& box) { QCOMPARE(messageText(box), "  Invalid file ! "); });
+    t_->app.wordSets().LoadUserSet();
+    QVERIFY(t_->modal.allAnswered());
+    QVERIFY(s.Words[0].isEmpty());
+    QVERIFY(!fifo || !fifo->readerWasStuck());
+}
+
+void TestWordSets::unicodeUserFile()
+{
+    // What a common editor saves as "Unicode": UTF-16 with a byte-order mark.
+    const QString words = u"el niño\r\nla cigüeña\r\nel ñandú\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni"_qs;
+    for (const auto order : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        SharedState& s = t_->state();
+        s.WordFilePath = writeUserSet(9);
+        QStringEncoder encode(order, QStringEncoder::Flag::WriteBom);
+        writeFile(s.WordFilePath, encode(words));
+        t_->random.script = {0.0, 0.12, 0.23, 0.34, 0.45, 0.56, 0.67, 0.78, 0.89};
+        t_->app.wordSets().LoadUserSet();
+        QCOMPARE(s.Words[0], u"el niño"_qs);
+        QCOMPARE(s.Words[1], u"la cigüeña"_qs);
+        QCOMPARE(s.WordsUpper[2], u"EL ÑANDÚ"_qs);
+        QCOMPARE(t_->modal.shown, QStringList());
+    }
+}
+
+void TestWordSets::emptyFieldsAreNeverDrawn()
+{
+    // An empty word drawn first would leave Words(0) empty: no set, and no
+    // word why. The words keep their place in the file, which names their
+    // pictures.
+    SharedState& s = t_->state();
+    const QString folder = folder_->path() + "/clase/";
+    QDir().mkpath(folder);
+    QStringList words{"", "uno", "dos", "", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"};
+    s.WordFilePath = writeUserWordSet(folder, "lista", words, ".txt", ",");
+    t_->random.script = {0.0, 0.0, 0.99};
+    t_->app.wordSets().LoadUserSet();
+    QCOMPARE(t_->modal.shown, QStringList());
+    QCOMPARE(s.Words[0], "uno");
+    QCOMPARE(s.PictureIndex[0], 1);
+    QCOMPARE(s.Words[1], "nueve");
+    QCOMPARE(s.PictureIndex[1], 10);
+    for (int k = 0; k < 9; ++k)
+        QCOMPARE(s.Words[k], words[s.PictureIndex[k]]);
+}
+
+void TestWordSets::shortPath()
+{
+    // A path of fewer characters than ".txt" (a name typed in the file
+    // dialog, relative to the working folder) has nothing to cut.
+    const QString folder = folder_->path() + "/clase/";
+    QDir().mkpath(folder);
+    writeUserWordSet(folder, "", numberedWords(9), "ab");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder);
+    SharedState& s = t_->state();
+    s.WordFilePath = "ab";
+    t_->app.wordSets().LoadUserSet();
+    QDir::setCurrent(before);
+    QCOMPARE(t_->modal.shown, QStringList());
+    QCOMPARE(s.TopicStem, "");
+    QCOMPARE(s.UserWordFolder, "");
+    QVERIFY(!s.Words[0].isEmpty());
 }
 
 QTEST_MAIN(TestWordSets)

@@ -4,6 +4,7 @@
 #include "core/NameTyping.h"
 #include "dialogs/GetNames.h"
 #include "support/TestApp.h"
+#include "widgets/OnScreenKeyboard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -131,9 +132,9 @@ private:
     static void press(GetNames& names, const QString& keys)
     {
         for (QChar c : keys)
-            QTest::mouseClick(names.Letter[c.unicode()], Qt::LeftButton);
+            QTest::mouseClick(names.Picture2->key(c.unicode()), Qt::LeftButton);
     }
-    static void press(GetNames& names, int key) { QTest::mouseClick(names.Letter[key], Qt::LeftButton); }
+    static void press(GetNames& names, int key) { QTest::mouseClick(names.Picture2->key(key), Qt::LeftButton); }
     std::unique_ptr<TestApp> t_;
 };
 
@@ -520,20 +521,20 @@ void TestGetNames::keyboardFoldsAndUnfolds()
 {
     open(2, [&](GetNames& d) {
         QCOMPARE(d.height(), 173);
-        QVERIFY(!d.Letter['a']->isVisible());
+        QVERIFY(!d.Picture2->key('a')->isVisible());
         clickButton(d, "Teclado");
         QCOMPARE(d.height(), 259);
         QCOMPARE(d.Command3->toolTip(), " Hide Keyborad ");
         for (int key : {0, 1, 2, 3, 32, 39, 45, 97, 122})
-            QVERIFY(d.Letter[key]->isVisible());
-        QCOMPARE(d.Letter[DeleteKey]->toolTip(), "delete");
-        QCOMPARE(d.Letter[EnterKey]->size(), QSize(47, 70));
-        QCOMPARE(d.Letter['b']->pos(), QPoint(40, 0));
-        QCOMPARE(d.Letter[CursorRightKey]->pos(), QPoint(585, 35));
+            QVERIFY(d.Picture2->key(key)->isVisible());
+        QCOMPARE(d.Picture2->key(DeleteKey)->toolTip(), "delete");
+        QCOMPARE(d.Picture2->key(EnterKey)->size(), QSize(47, 70));
+        QCOMPARE(d.Picture2->key('b')->pos(), QPoint(40, 0));
+        QCOMPARE(d.Picture2->key(CursorRightKey)->pos(), QPoint(585, 35));
         QVERIFY(t_->state().ShowKeyboard);
         clickButton(d, "Ocultar");
         QCOMPARE(d.height(), 180);
-        QVERIFY(!d.Letter['a']->isVisible());
+        QVERIFY(!d.Picture2->key('a')->isVisible());
         QCOMPARE(d.Command3->toolTip(), " Show Keyboard ");
         QVERIFY(!t_->state().ShowKeyboard);
         clickButton(d, "Cancel");
@@ -547,7 +548,7 @@ void TestGetNames::openingFollowsShowKeyboard()
     t_->state().ShowKeyboard = true;
     open(2, [&](GetNames& d) {
         QCOMPARE(d.height(), 259);
-        QVERIFY(d.Letter['a']->isVisible());
+        QVERIFY(d.Picture2->key('a')->isVisible());
         QCOMPARE(d.Command3->text(), "Ocultar");
         QCOMPARE(d.Command3->toolTip(), " Hide keyboard ");
         clickButton(d, "Cancel");
@@ -555,7 +556,7 @@ void TestGetNames::openingFollowsShowKeyboard()
     t_->state().ShowKeyboard = false;
     open(2, [&](GetNames& d) {
         QCOMPARE(d.height(), 180);
-        QVERIFY(!d.Letter['a']->isVisible());
+        QVERIFY(!d.Picture2->key('a')->isVisible());
         QCOMPARE(d.Command3->text(), "Teclado");
         clickButton(d, "Cancel");
     });

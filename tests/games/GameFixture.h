@@ -34,6 +34,7 @@ public:
     static inline const QColor BackColour{0xD2, 0xB4, 0x8C};
     static inline const QColor BlueColour{0x00, 0x00, 0xFF};
     static inline const QColor RedColour{0xFF, 0x00, 0x00};
+    static inline const QColor QuestionColour{0xFF, 0xFF, 0x00};
     static QColor wordColour(int i) { return QColor(QColor::fromHsv(i * 36, 200, 220).rgb()); }
 
     GameFixture()
@@ -42,7 +43,7 @@ public:
         root.mkpath("Pictures/fix");
         root.mkpath("Sounds/fix");
         // Sounds are only listed by the tests' player; they need only exist.
-        for (const char* effect : {"Blank", "music_s", "error", "dingdong", "success", "laugh"})
+        for (const char* effect : {"Blank", "music_s", "error", "dingdong", "success", "laugh", "complete", "click", "uhu"})
             touch(QString("Sounds/%1.wav").arg(effect));
         for (int i = 0; i < 9; ++i) {
             touch(QString("Sounds/fix/fix%1.wav").arg(i));
@@ -57,6 +58,7 @@ public:
         save("Pictures/santa fe stucco.bmp", BackColour);
         save("Pictures/blue.jpg", BlueColour);
         save("Pictures/red.jpg", RedColour);
+        save("Pictures/question_mark.jpg", QuestionColour);
     }
 
     QString folder() const { return dir_.path(); }

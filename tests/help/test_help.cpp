@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -40,6 +41,7 @@ private slots:
     void everyPageHasItsLines();
     void textsKeepTheirBlanks_data();
     void textsKeepTheirBlanks();
+    void creatingFilesPagesLeadToASetThatLoads();
 
 private:
     // The help window as the person sees it once its opening timer ran.
@@ -340,7 +342,7 @@ void TestHelp::textsKeepTheirBlanks_data()
     QTest::newRow("two blanks") << 1 << 8 << "the pot.  The winner of the game is the player to take all 50 points.";
     QTest::newRow("two blanks, trailing blank") << 3 << 2 << "Nine pictures are displayed in three rows of three.  Players take ";
     QTest::newRow("blank before the mark") << 5 << 7 << "questions correctly and you will win a million euros (only pretend !)";
-    QTest::newRow("quotes") << 10 << 7 << "\"Filename0\" to \"Filename8\" (where \"Filename\" is the name of your";
+    QTest::newRow("quotes") << 10 << 6 << "first word is \"animales0.jpg\", of the second \"animales1.jpg\", and";
     QTest::newRow("dots") << 10 << 10 << "Sound files ....";
     QTest::newRow("page starts empty") << 8 << 0 << "";
     QTest::newRow("version") << 12 << 0 << "Lorvanta Version 3.1";
@@ -354,6 +356,41 @@ void TestHelp::textsKeepTheirBlanks()
     Help& help = openedHelp();
     showPage(help, page);
     QCOMPARE(help.Picture1->lines().value(line, "(no such line)"), text);
+}
+
+void TestHelp::creatingFilesPagesLeadToASetThatLoads()
+{
+    // A teacher does what the three pages say, with the names they give, and
+    // the set loads and plays its pictures and recordings.
+    const QString pages = (helpPageLines(9) + helpPageLines(10) + helpPageLines(11)).join('\n');
+    for (const char* name : {"\"animales.txt\"", "\"animales0.jpg\"", "\"animales1.jpg\"", "\"animales0.wav\""})
+        QVERIFY2(pages.contains(name), name);
+
+    QTemporaryDir anywhere;
+    const QString folder = anywhere.path() + "/mis palabras/";
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList words{"el gato", "el perro", "la vaca", "el caballo", "la oveja",
+                            "el cerdo", "la gallina", "el pato", "el conejo", "el burro"};
+    QFile list(folder + "animales.txt");
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(words.join("\r\n").toUtf8());
+    list.close();
+    QImage photo(1600, 1200, QImage::Format_RGB32);  // "larger photos are made to fit"
+    photo.fill(Qt::darkGreen);
+    for (int place = 0; place < words.size(); ++place)
+        QVERIFY(photo.save(folder + QStringLiteral("animales%1.jpg").arg(place), "JPG"));
+
+    SharedState& s = t_->state();
+    s.WordFilePath = list.fileName();
+    t_->app.wordSets().LoadUserSet();
+    QCOMPARE(t_->modal.shown, QStringList());
+    for (int k = 0; k < 9; ++k) {
+        const int place = s.PictureIndex[k];
+        QCOMPARE(s.Words[k], words[place]);
+        QCOMPARE(wordPicturePath(s, k), folder + QStringLiteral("animales%1.jpg").arg(place));
+        QCOMPARE(wordSoundMedia(s, k), folder + QStringLiteral("animales%1.wav").arg(place));
+        QCOMPARE(t_->app.pictures().picture(wordPicturePath(s, k)).size(), QSize(240, 180));
+    }
 }
 
 QTEST_MAIN(TestHelp)

@@ -5,38 +5,22 @@
 #include "Placeholder.h"
 #include "WordFont.h"
 #include "app/App.h"
+#include "games/GameScreen.h"
 #include "app/Look.h"
 #include "core/Players.h"
 #include "dialogs/GetNames.h"
 #include "dialogs/GetWords.h"
 #include "dialogs/WinGame.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-constexpr QSize OuterSize(934, 704);
-constexpr int PanelWidth = 929;
 // The viewer's frame and the picture area inside its one-pixel border.
 constexpr QSize ViewerFrameSize(252, 182);
 constexpr QSize PictureArea(250, 180);
 constexpr int StartupMs = 500;
-
-QColor systemWindowColour()
-{
-    return QApplication::palette().color(QPalette::Base);
-}
-
-// A label with a single black border on the system window colour.
-void giveBorder(QLabel& label)
-{
-    label.setFrameStyle(QFrame::Box | QFrame::Plain);
-    label.setLineWidth(1);
-    setBackgroundColour(&label, systemWindowColour());
-}
 
 }  // namespace
 
@@ -55,14 +39,13 @@ GameFrame::GameFrame(App& app, QWidget& window, Game game, FrameGame& board)
       game_(board),
       layout_(frameLayout(game))
 {
-    buildWindow();
+    Background = makeGameScreen(app_, window_, layout_.game, layout_.panelHeight);
     buildViewer();
     buildBar();
     if (layout_.turnLabel) {
         PlayerName = makeLabel(Background, {}, layout_.turnLabel->x(), layout_.turnLabel->y(), 0, 0, comicFont(14.25));
         PlayerName->hide();
     }
-    window_.installEventFilter(this);
 }
 
 SharedState& GameFrame::state() const
@@ -70,28 +53,9 @@ SharedState& GameFrame::state() const
     return app_.state();
 }
 
-void GameFrame::buildWindow()
-{
-    const GameInfo& game = gameInfo(layout_.game);
-    window_.setWindowTitle(game.title);
-    window_.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setBackgroundColour(&window_, game.colour);
-    Background = new QWidget(&window_);
-    Background->resize(PanelWidth, layout_.panelHeight);
-    Background->setFocusPolicy(Qt::StrongFocus);
-    setBackgroundColour(Background, game.colour);
-    placeMainWindow(window_, OuterSize.width(), OuterSize.height());
-    centrePanel(window_, *Background);
-}
-
 QPushButton* GameFrame::barButton(const BarButton& button)
 {
-    const QRect& at = button.place;
-    QPushButton* made = makeFlatButton(Background, button.caption, BarButtonColour, at.x(), at.y(), at.width(),
-                                       at.height(), comicFont(14.25));
-    made->setToolTip(button.toolTip);
-    pressOnEnter(*made);
+    QPushButton* made = makeCommandButton(Background, button.caption, button.toolTip, button.place);
     made->hide();
     return made;
 }
@@ -143,17 +107,6 @@ void GameFrame::buildViewer()
         if (ViewerMode && ShownWord >= 0)
             replayWord();
     };
-}
-
-bool GameFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &window_) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-            centrePanel(window_, *Background);
-        else if (event->type() == QEvent::Close)
-            app_.endProgram();  // the close box ends the program, also in the middle of a game
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // --- The bar ---------------------------------------------------------------
@@ -312,20 +265,23 @@ void GameFrame::ShowNextWord()
     Command9->setFocus();
 }
 
-void GameFrame::showWord(QLabel& label, int i)
+void GameFrame::showWord(QLabel& label, int i, const WordSizeTable& sizes)
 {
     const SharedState& s = state();
     const QString& word = s.CapitalLetters ? s.WordsUpper[i] : s.Words[i];
-    label.setFont(comicFont(wordFontSize(word, s.CapitalLetters)));
+    label.setFont(comicFont(wordFontSize(word, s.CapitalLetters, sizes)));
     label.setText(word);
 }
 
 void GameFrame::showPicture(QLabel& image, int i)
 {
-    QImage shown = picture(wordPicturePath(state(), i));
-    // A picture larger than the frame (a teacher's own, say) is made to fit.
-    if (shown.width() > PictureArea.width() || shown.height() > PictureArea.height())
-        shown = shown.scaled(PictureArea, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    showImage(image, picture(wordPicturePath(state(), i)));
+}
+
+void GameFrame::showImage(QLabel& image, const QImage& shown)
+{
+    // The picture store has already made a larger picture (a teacher's own,
+    // say) fit the frame.
     image.setPixmap(QPixmap::fromImage(shown));
     image.setGeometry((ViewerFrameSize.width() - shown.width()) / 2, (ViewerFrameSize.height() - shown.height()) / 2,
                       shown.width(), shown.height());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FrameLayout.h"
+#include "WordFont.h"
 #include "app/GameWindow.h"
 #include "core/Clock.h"
 #include "dialogs/ResultCard.h"
@@ -102,10 +103,13 @@ public:
     void showTurn();
     void clearTurn();
 
-    // Word i of the set in a word label, at the size that fits it.
-    void showWord(QLabel& label, int i);
+    // Word i of the set in a word label, at the size that fits it: the
+    // viewer's sizes unless the label has a table of its own.
+    void showWord(QLabel& label, int i, const WordSizeTable& sizes = ViewerWordSizes);
     // Picture i of the set in a 252 x 182 frame's image, centred.
     void showPicture(QLabel& image, int i);
+    // Any picture there, centred; one larger than the frame is made to fit.
+    void showImage(QLabel& image, const QImage& shown);
     // Says word i and keeps it in MediaPath for "Otra vez".
     void playWord(int i);
     void replayWord();
@@ -122,11 +126,7 @@ public:
     void ShowNextWord();
     void ReturnToMenu();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void buildWindow();
     void buildBar();
     void buildViewer();
     QPushButton* barButton(const BarButton& button);

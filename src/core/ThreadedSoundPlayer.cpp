@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ThreadedSoundPlayer.h"
+
+#include "RegularFile.h"
+#include "WavDecoder.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+namespace {
+// Ten minutes of CD-quality stereo: more than any recording or tune the
+// program plays, little enough to hold in memory.
+constexpr qint64 MaxSoundBytes = 100 * 1024 * 1024;
+}  // namespace
+
+struct ThreadedSoundPlayer::HandOver {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<QString> next;  // the sound waiting to start
+    bool ending = false;
+    bool ended = false;  // the sound thread has let go of its device
+
+    // The next sound to start, taken; nothing once the player is ending.
+    std::optional<QString> waitForNext()
+    {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return ending || next; });
+        if (ending)
+            return std::nullopt;
+        return std::exchange(next, std::nullopt);
+    }
+
+    // Whether a newer sound, or the end, waits behind the one playing.
+    bool interrupted()
+    {
+        std::lock_guard lock(mutex);
+        return ending || next;
+    }
+
+    void markEnded()
+    {
+        {
+            std::lock_guard lock(mutex);
+            ended = true;
+        }
+        wake.notify_all();
+    }
+};
+
+namespace {
+
+std::optional<Pcm16> readSound(const QString& path)
+{
+    const std::optional<QByteArray> file = readRegularFile(path, MaxSoundBytes);
+    if (!file)
+        return std::nullopt;
+    return decodeWav(*file);
+}
+
+}  // namespace
+
+ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::milliseconds endWait)
+    : handOver_(std::make_shared<HandOver>()), endWait_(endWait)
+{
+    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput)] {
+        {
+            const std::unique_ptr<SoundOutput> output = makeOutput();
+            while (const std::optional<QString> path = handOver->waitForNext()) {
+                const std::optional<Pcm16> sound = readSound(*path);
+                if (sound && !sound->samples.isEmpty())
+                    output->play(*sound, [&handOver] { return handOver->interrupted(); });
+            }
+        }
+        handOver->markEnded();
+    });
+}
+
+ThreadedSoundPlayer::~ThreadedSoundPlayer()
+{
+    std::unique_lock lock(handOver_->mutex);
+    handOver_->ending = true;
+    handOver_->wake.notify_all();
+    const bool ended = handOver_->wake.wait_for(lock, endWait_, [this] { return handOver_->ended; });
+    lock.unlock();
+    if (ended)
+        thread_.join();
+    else
+        thread_.detach();  // stuck in the device: the program must still end at once
+}
+
+void ThreadedSoundPlayer::play(const QString& path)
+{
+    {
+        std::lock_guard lock(handOver_->mutex);
+        handOver_->next = path;  // a sound not yet started is simply replaced
+    }
+    handOver_->wake.notify_all();
+}

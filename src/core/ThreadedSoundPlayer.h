@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "SoundPlayer.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+struct Pcm16;
+
+// The audio device's side of a ThreadedSoundPlayer. It is made, used and
+// destroyed on the sound thread only, so it may block there as long as the
+// device makes it.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Plays the sound; returns early once `stop()` becomes true (a newer
+    // sound, or the program ending), dropping what is queued.
+    virtual void play(const Pcm16& sound, const std::function<bool()>& stop) = 0;
+};
+
+// Plays sounds on a thread of its own, whatever the audio device: play() only
+// hands the path over, so neither opening a strange file nor a stalled sound
+// server ever holds up the windows. The newest sound replaces the one
+// playing. The thread reads and decodes the file itself; a file that is not
+// a playable WAV is skipped in silence.
+//
+// Ending never waits long: a device that does not let go within `endWait`
+// (a frozen sound server) is left behind on its thread, which ends with the
+// program.
+class ThreadedSoundPlayer : public SoundPlayer {
+public:
+    using OutputMaker = std::function<std::unique_ptr<SoundOutput>()>;
+
+    explicit ThreadedSoundPlayer(OutputMaker makeOutput,
+                                 std::chrono::milliseconds endWait = std::chrono::milliseconds(200));
+    ~ThreadedSoundPlayer() override;
+    void play(const QString& path) override;
+
+private:
+    // What the window's thread and the sound thread share; the sound thread
+    // holds it too, so a thread left behind never touches freed memory.
+    struct HandOver;
+
+    std::shared_ptr<HandOver> handOver_;
+    std::chrono::milliseconds endWait_;
+    std::thread thread_;
+};

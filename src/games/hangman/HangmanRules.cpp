@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HangmanRules.h"
+
+namespace {
+
+constexpr QChar Hidden = u'-';
+
+bool isPlainLetter(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+}
+
+}  // namespace
+
+void HangmanWord::begin(const QString& word)
+{
+    SecretWord = word;
+    RevealedWord = word;
+    for (QChar& c : RevealedWord) {
+        if (isPlainLetter(c))
+            c = Hidden;
+    }
+    WrongGuesses = 0;
+}
+
+bool HangmanWord::reveal(int letter)
+{
+    bool found = false;
+    for (qsizetype i = 0; i < SecretWord.size(); ++i) {
+        const int code = SecretWord[i].unicode();
+        if (code == letter || code == letter + 32) {
+            RevealedWord[i] = SecretWord[i];
+            found = true;
+        }
+    }
+    if (!found)
+        ++WrongGuesses;
+    return found;
+}
+
+QString ShownText(const QString& revealed)
+{
+    QString shown;
+    shown.reserve(revealed.size() * 2);
+    for (QChar c : revealed)
+        shown.append(c).append(u' ');
+    return shown;
+}

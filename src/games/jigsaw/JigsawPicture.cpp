@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "JigsawPicture.h"
+
+#include "app/Look.h"
+
+namespace {
+
+constexpr QSize AreaSize(252, 182);  // the picture and its border
+constexpr int BlindStep = 2;
+constexpr int BlindGone = 200;  // below this the blind hides nothing
+
+QLabel* layer(QWidget* parent, const QImage& image, QPoint at)
+{
+    QLabel* label = new QLabel(parent);
+    label->setPixmap(QPixmap::fromImage(image));
+    label->setGeometry(QRect(at, image.size()));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+}  // namespace
+
+JigsawPicture::JigsawPicture(QWidget* parent)
+    : QLabel(parent)
+{
+    resize(AreaSize);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackgroundColour(this, Qt::white);
+    const JigsawImages& images = jigsawImages();
+    const QPoint origin = contentsRect().topLeft();
+    for (int i = 0; i < PieceCount; ++i) {
+        const QRect bounds = pieceBounds(i);
+        Cover[i] = layer(this, images.covers[i].copy(bounds), origin + bounds.topLeft());
+    }
+    // The outlines lie above the covers, so that their transparent corners
+    // never hide a neighbour's green.
+    for (int i = 0; i < PieceCount; ++i) {
+        const QRect bounds = pieceBounds(i);
+        Piece[i] = layer(this, images.outlines[i].copy(bounds), origin + bounds.topLeft());
+    }
+    Jigsaw = layer(this, images.jigsaw, origin);
+    Picture2 = new QWidget(this);
+    Picture2->setGeometry(QRect(QPoint(0, 0), AreaSize));
+    setBackgroundColour(Picture2, Qt::white);
+    coverAll();
+}
+
+void JigsawPicture::coverAll()
+{
+    for (int i = 0; i < PieceCount; ++i) {
+        Cover[i]->show();
+        Piece[i]->hide();
+    }
+    Jigsaw->hide();
+}
+
+void JigsawPicture::openPiece(int i)
+{
+    Cover[i]->hide();
+    Piece[i]->show();
+}
+
+bool JigsawPicture::isCovered(int i) const
+{
+    return !Cover[i]->isHidden();
+}
+
+std::array<bool, PieceCount> JigsawPicture::covered() const
+{
+    std::array<bool, PieceCount> covered;
+    for (int i = 0; i < PieceCount; ++i)
+        covered[i] = isCovered(i);
+    return covered;
+}
+
+void JigsawPicture::showWholePicture()
+{
+    Jigsaw->show();
+    for (int i = 0; i < PieceCount; ++i) {
+        Cover[i]->hide();
+        Piece[i]->hide();
+    }
+}
+
+void JigsawPicture::raiseBlind()
+{
+    Picture2->move(0, 0);
+}
+
+void JigsawPicture::lowerBlindStep()
+{
+    Picture2->move(0, Picture2->y() + BlindStep);
+}
+
+bool JigsawPicture::blindLowered() const
+{
+    return Picture2->y() > BlindGone;
+}

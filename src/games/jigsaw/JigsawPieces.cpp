@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "JigsawPieces.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// The cuts of the grid: the column lines, and each row line per column (the
+// first row line steps down one pixel at x = 123, where pieces 2 and 5 meet).
+constexpr std::array<int, 5> ColumnX = {0, 64, 123, 173, 250};
+int rowLineY(int row, int column)
+{
+    switch (row) {
+    case 0: return 0;
+    case 1: return column < 2 ? 59 : 60;
+    case 2: return 120;
+    default: return 180;
+    }
+}
+
+// One knob on a cut: the cut's line (x = at for a vertical cut, y = at for a
+// horizontal one), the knob's middle along it, and how far its round head
+// reaches across it (`tip`, on the side of the piece that has the blank).
+struct Knob {
+    bool vertical;
+    double at;
+    double centre;
+    double tip;
+};
+
+// Two pieces share each knob: one has it as a tab, its neighbour as a blank.
+// The tips reach the edges of the pieces' bounding boxes.
+constexpr std::array<Knob, 17> Knobs = {{
+    {true, 64, 29.5, 48},    // 1 into 0
+    {true, 64, 89.5, 43},    // 5 into 4
+    {true, 64, 150, 78},     // 8 into 9
+    {true, 123, 29.5, 142},  // 1 into 2
+    {true, 123, 90, 103},    // 6 into 5
+    {true, 123, 150, 108},   // 10 into 9
+    {true, 173, 30, 187},    // 2 into 3
+    {true, 173, 90, 187},    // 6 into 7
+    {true, 173, 150, 194},   // 10 into 11
+    {false, 59, 32, 45},     // 4 into 0
+    {false, 59, 93.5, 43},   // 5 into 1
+    {false, 60, 148, 76},    // 2 into 6
+    {false, 60, 211.5, 45},  // 7 into 3
+    {false, 120, 32, 132},   // 4 into 8
+    {false, 120, 93.5, 106}, // 9 into 5
+    {false, 120, 148, 135},  // 6 into 10
+    {false, 120, 211.5, 101},// 11 into 7
+}};
+
+// The knob's outline as four cubic curves (13 points), from the neck's start
+// to its end in the direction of rising coordinates along the cut: a narrow
+// neck that widens into a round head. Walked the other way, the same points
+// in reverse order give the same curves, so neighbours share the line exactly.
+std::array<QPointF, 13> knobPoints(const Knob& knob)
+{
+    const double depth = std::abs(knob.tip - knob.at);
+    const double side = knob.tip > knob.at ? 1.0 : -1.0;
+    const double r = 0.4 * depth;   // the head's radius
+    const double neck = 0.72 * r;   // half the neck's width
+    const double k = 0.5523 * r;    // a quarter circle as one cubic
+    const double head = depth - r;  // the head's middle, across the cut
+    const double c = knob.centre;
+    // (along the cut, across it towards the tip)
+    const std::array<QPointF, 13> local = {{
+        {c - neck, 0}, {c - 0.7 * neck, 0.5 * head}, {c - r, head - 0.7 * r}, {c - r, head},
+        {c - r, head + k}, {c - k, depth}, {c, depth},
+        {c + k, depth}, {c + r, head + k}, {c + r, head},
+        {c + r, head - 0.7 * r}, {c + 0.7 * neck, 0.5 * head}, {c + neck, 0},
+    }};
+    std::array<QPointF, 13> points;
+    std::transform(local.begin(), local.end(), points.begin(), [&](QPointF p) {
+        const double across = knob.at + side * p.y();
+        return knob.vertical ? QPointF(across, p.x()) : QPointF(p.x(), across);
+    });
+    return points;
+}
+
+// Walks one side of a piece, from its current point to `to`, straight along
+// the cut and round every knob on the way.
+void walkSide(QPainterPath& path, QPointF to)
+{
+    const QPointF from = path.currentPosition();
+    const bool vertical = from.x() == to.x();
+    const double at = vertical ? from.x() : from.y();
+    const double start = vertical ? from.y() : from.x();
+    const double end = vertical ? to.y() : to.x();
+    std::vector<Knob> onSide;
+    for (const Knob& knob : Knobs)
+        if (knob.vertical == vertical && knob.at == at && knob.centre > std::min(start, end) &&
+            knob.centre < std::max(start, end))
+            onSide.push_back(knob);
+    const bool rising = end > start;
+    std::sort(onSide.begin(), onSide.end(),
+              [rising](const Knob& a, const Knob& b) { return rising ? a.centre < b.centre : a.centre > b.centre; });
+    for (const Knob& knob : onSide) {
+        std::array<QPointF, 13> p = knobPoints(knob);
+        if (!rising)
+            std::reverse(p.begin(), p.end());
+        path.lineTo(p[0]);
+        for (int i = 1; i < 13; i += 3)
+            path.cubicTo(p[i], p[i + 1], p[i + 2]);
+    }
+    path.lineTo(to);
+}
+
+JigsawImages makeImages()
+{
+    JigsawImages images;
+    std::vector<int> pieceAt(JigsawPictureSize.width() * JigsawPictureSize.height(), -1);
+    const auto at = [&](int x, int y) -> int {
+        const bool inside = x >= 0 && y >= 0 && x < JigsawPictureSize.width() && y < JigsawPictureSize.height();
+        return inside ? pieceAt[y * JigsawPictureSize.width() + x] : -1;
+    };
+    // Aliased, so that every pixel belongs to one piece and the covers leave
+    // no half-covered seam between neighbours.
+    for (int i = 0; i < PieceCount; ++i) {
+        QImage& cover = images.covers[i];
+        cover = QImage(JigsawPictureSize, QImage::Format_ARGB32_Premultiplied);
+        cover.fill(Qt::transparent);
+        QPainter painter(&cover);
+        painter.fillPath(piecePath(i), CoverColour);
+        painter.end();
+        for (int y = 0; y < cover.height(); ++y)
+            for (int x = 0; x < cover.width(); ++x)
+                if (qAlpha(cover.pixel(x, y)) != 0)
+                    pieceAt[y * cover.width() + x] = i;
+    }
+    const QRgb black = qRgb(0, 0, 0);
+    images.jigsaw = QImage(JigsawPictureSize, QImage::Format_ARGB32_Premultiplied);
+    images.jigsaw.fill(Qt::transparent);
+    for (QImage& outline : images.outlines) {
+        outline = QImage(JigsawPictureSize, QImage::Format_ARGB32_Premultiplied);
+        outline.fill(Qt::transparent);
+    }
+    for (int y = 0; y < JigsawPictureSize.height(); ++y) {
+        for (int x = 0; x < JigsawPictureSize.width(); ++x) {
+            const int piece = at(x, y);
+            if (piece < 0)
+                continue;
+            // A piece's own edge is its pixels next to another piece or the
+            // picture's border; the jigsaw draws each cut once, on the pixels
+            // left of and above it.
+            if (at(x - 1, y) != piece || at(x + 1, y) != piece || at(x, y - 1) != piece || at(x, y + 1) != piece)
+                images.outlines[piece].setPixel(x, y, black);
+            if (x == 0 || y == 0 || at(x + 1, y) != piece || at(x, y + 1) != piece)
+                images.jigsaw.setPixel(x, y, black);
+        }
+    }
+    return images;
+}
+
+}  // namespace
+
+QRect pieceBounds(int i)
+{
+    static const std::array<QRect, PieceCount> bounds = {{
+        {0, 0, 68, 59},     {48, 0, 94, 59},    {123, 0, 64, 76},   {166, 0, 84, 60},
+        {0, 45, 68, 87},    {43, 43, 80, 77},   {103, 60, 84, 75},  {173, 45, 77, 75},
+        {0, 120, 78, 60},   {62, 106, 62, 74},  {108, 112, 86, 68}, {167, 101, 83, 79},
+    }};
+    return bounds[i];
+}
+
+QPainterPath piecePath(int i)
+{
+    const int row = i / 4;
+    const int column = i % 4;
+    const double left = ColumnX[column];
+    const double right = ColumnX[column + 1];
+    const double top = rowLineY(row, column);
+    const double bottom = rowLineY(row + 1, column);
+    // Each piece is its cell of the grid with the knobs of its four sides;
+    // where the row line steps, the side takes the step in its straight part.
+    QPainterPath path(QPointF(left, top));
+    walkSide(path, {right, top});
+    walkSide(path, {right, bottom});
+    walkSide(path, {left, bottom});
+    walkSide(path, {left, top});
+    path.closeSubpath();
+    return path;
+}
+
+const JigsawImages& jigsawImages()
+{
+    static const JigsawImages images = makeImages();
+    return images;
+}

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "JigsawRules.h"
+
+#include "core/Random.h"
+
+namespace {
+
+constexpr QChar Unknown = u'?';
+
+bool isSmall(QChar c) { return c >= u'a' && c <= u'z'; }
+bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
+
+bool atEnd(const AnswerBox& box, const QString& answer) { return box.caret >= answer.size(); }
+
+// The caret moves on, whatever happened at it.
+Typed movedOn(AnswerBox box, bool beep = false)
+{
+    ++box.caret;
+    return {box, beep};
+}
+
+Typed written(AnswerBox box, QChar c)
+{
+    box.text[box.caret] = c;
+    return movedOn(box);
+}
+
+}  // namespace
+
+bool isPuzzleLetter(QChar c)
+{
+    const char16_t code = c.unicode();
+    return isSmall(c) || isCapital(c) || (code >= 192 && code <= 255);
+}
+
+QString answerMask(const QString& answer)
+{
+    QString mask = answer;
+    for (QChar& c : mask)
+        if (isPuzzleLetter(c))
+            c = Unknown;
+    return mask;
+}
+
+AnswerBox openingAnswerBox(const QString& answer)
+{
+    const QString mask = answerMask(answer);
+    for (const char* article : {"un ", "el ", "la ", "una ", "unos ", "unas "}) {
+        const QString written = QString::fromLatin1(article);
+        if (answer.startsWith(written))
+            return {written + mask.mid(written.size()), static_cast<int>(written.size())};
+    }
+    return {mask, 0};
+}
+
+int answerFontSize(const QString& answer)
+{
+    return answer.size() < 23 ? 26 : 24;
+}
+
+Typed typeCharacter(const AnswerBox& box, const QString& answer, QChar key)
+{
+    if (atEnd(box, answer))
+        return {box};
+    const QChar a = answer[box.caret];
+    if (!isPuzzleLetter(key) && key != a)
+        return {box, true};
+    if (isSmall(key) && isCapital(a))
+        key = key.toUpper();
+    else if (isCapital(key) && isSmall(a))
+        key = key.toLower();
+    if (key == a || isPuzzleLetter(a))
+        return written(box, key);
+    return movedOn(box);  // a letter where the word has a blank: stepped over
+}
+
+Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key)
+{
+    AnswerBox next = box;
+    const int end = answer.size();
+    switch (key) {
+    case EditKey::Home:
+        next.caret = 0;
+        break;
+    case EditKey::End:
+        next.caret = end;
+        break;
+    case EditKey::Left:
+        next.caret = std::max(0, box.caret - 1);
+        break;
+    case EditKey::Right:
+        next.caret = std::min(end, box.caret + 1);
+        break;
+    case EditKey::Backspace:
+        if (box.caret == 0)
+            return {box, true};
+        // At the end the last character goes whatever it is; elsewhere only
+        // a letter turns back into "?".
+        if (box.caret == end || isPuzzleLetter(answer[box.caret - 1]))
+            next.text[box.caret - 1] = Unknown;
+        --next.caret;
+        break;
+    case EditKey::Delete:
+        if (box.caret == end)
+            return {box, true};
+        if (box.caret == 0 || isPuzzleLetter(answer[box.caret]))
+            next.text[box.caret] = Unknown;
+        ++next.caret;
+        break;
+    }
+    return {next};
+}
+
+Typed pressLetterButton(const AnswerBox& box, const QString& answer, int capitalCode)
+{
+    if (atEnd(box, answer))
+        return {box};
+    const QChar a = answer[box.caret];
+    if (!isPuzzleLetter(a))
+        return movedOn(box);
+    return written(box, QChar(isSmall(a) ? capitalCode + 32 : capitalCode));
+}
+
+Typed pressAccentButton(const AnswerBox& box, const QString& answer, int smallCode)
+{
+    if (atEnd(box, answer))
+        return {box};
+    const char16_t a = answer[box.caret].unicode();
+    if (a <= 64 || (a >= 91 && a <= 96))
+        return movedOn(box, true);
+    const bool capital = (a >= u'A' && a <= u'Z') || (a >= 192 && a <= 222);
+    return written(box, QChar(capital ? smallCode - 32 : smallCode));
+}
+
+QString keptLetters(const QString& typed, const QString& answer)
+{
+    QString kept = answer;
+    for (int i = 0; i < answer.size(); ++i) {
+        const bool right = i < typed.size() && typed[i] == answer[i];
+        if (!right && isPuzzleLetter(answer[i]))
+            kept[i] = Unknown;
+    }
+    return kept;
+}
+
+int firstUnknown(const QString& text)
+{
+    const int at = text.indexOf(Unknown);
+    return at < 0 ? 0 : at;
+}
+
+std::pair<int, int> openingPieces(Random& random)
+{
+    const auto middle = [](int piece) { return piece == 5 || piece == 6; };
+    int first;
+    do
+        first = random.below(12);
+    while (middle(first));
+    int second;
+    do
+        second = random.below(12);
+    while (second == first || middle(second));
+    return {first, second};
+}
+
+int pieceToOpen(Random& random, const std::array<bool, 12>& covered)
+{
+    int piece;
+    do
+        piece = random.below(12);
+    while (!covered[piece]);
+    return piece;
+}
+
+int puzzlePoints(bool solved, int attemptNumber)
+{
+    return solved ? 11 - attemptNumber : 0;
+}
+
+PuzzleVerdict puzzleVerdict(bool solved, int attemptNumber, int puzzleNumber, int totalScore)
+{
+    const bool last = puzzleNumber >= PuzzleCount;
+    PuzzleVerdict verdict;
+    if (last) {
+        verdict.result = QString("Has ganado %1 puntos.").arg(totalScore);
+        verdict.resultTip = QString(" You scored %1 points. ").arg(totalScore);
+    }
+    if (!solved) {
+        verdict.praise = QStringLiteral("¡ Qué pena !");
+        verdict.praiseTip = QStringLiteral(" Too bad ! ");
+        if (!last) {
+            verdict.result = QStringLiteral("¡ Inténtolo otra vez !");
+            verdict.resultTip = QStringLiteral(" Try another one. ");
+        }
+        verdict.effect = QStringLiteral("uhu.wav");
+        return verdict;
+    }
+    const bool bravo = totalScore > 80 || (!last && attemptNumber < 4);
+    verdict.praise = bravo ? QStringLiteral("¡ Bravo !") : QStringLiteral("¡ Bien !");
+    verdict.praiseTip = bravo ? QStringLiteral(" Well done! ") : QStringLiteral(" Good! ");
+    if (last) {
+        verdict.effect = QStringLiteral("success.wav");
+    } else if (attemptNumber == 1) {
+        verdict.result = QStringLiteral("¡ Lo conseguiste a la primera !");
+        verdict.resultTip = QStringLiteral(" You got it first time! ");
+        verdict.effect = QStringLiteral("dingdong.wav");
+    } else {
+        verdict.result = QString("Lo conseguiste en %1 intentos.").arg(attemptNumber);
+        verdict.resultTip = QString(" You got it in %1 guesses. ").arg(attemptNumber);
+        verdict.effect = QStringLiteral("dingdong.wav");
+    }
+    return verdict;
+}

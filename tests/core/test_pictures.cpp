@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading pictures: a teacher's photos of any size, damaged files, and what
+// is kept in memory.
+#include "core/PictureStore.h"
+#include "support/StuckFifo.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A picture of the given size, saved at path; `turn` is the orientation a
+// camera writes beside the picture.
+void writePicture(const QString& path, QSize size, const char* format = "JPG",
+                  QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QImageWriter writer(path, format);
+    writer.setTransformation(turn);
+    QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+}
+
+QStringList messagesLogged;
+void logMessage(QtMsgType, const QMessageLogContext&, const QString& text) { messagesLogged << text; }
+
+}  // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void fitsTheLargestFrame_data();
+    void fitsTheLargestFrame();
+    void pictureAboveTheDecodersMemoryLimit();
+    void keptInMemoryOnceRead();
+    void damagedPictureLogsNothing();
+    void neverWaitsForAPipe();
+
+private:
+    QTemporaryDir folder_;
+};
+
+void TestPictures::fitsTheLargestFrame_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<int>("turn");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("shown");
+    const int none = QImageIOHandler::TransformationNone;
+    QTest::newRow("the program's own size") << QSize(250, 180) << none << QByteArray("JPG") << QSize(250, 180);
+    QTest::newRow("smaller, as it is") << QSize(100, 50) << none << QByteArray("JPG") << QSize(100, 50);
+    QTest::newRow("a phone photo") << QSize(4000, 3000) << none << QByteArray("JPG") << QSize(240, 180);
+    QTest::newRow("a wide one") << QSize(3000, 600) << none << QByteArray("JPG") << QSize(250, 50);
+    QTest::newRow("a tall one") << QSize(600, 1800) << none << QByteArray("JPG") << QSize(60, 180);
+    QTest::newRow("a photo taken upright") << QSize(4000, 3000) << int(QImageIOHandler::TransformationRotate90)
+                                           << QByteArray("JPG") << QSize(135, 180);
+    QTest::newRow("a big bitmap named .jpg") << QSize(1000, 720) << none << QByteArray("BMP") << QSize(250, 180);
+}
+
+void TestPictures::fitsTheLargestFrame()
+{
+    QFETCH(QSize, stored);
+    QFETCH(int, turn);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, shown);
+    const QString path = folder_.filePath("photo.jpg");
+    writePicture(path, stored, format, QImageIOHandler::Transformations(turn));
+    PictureStore store;
+    QCOMPARE(store.picture(path).size(), shown);
+}
+
+void TestPictures::pictureAboveTheDecodersMemoryLimit()
+{
+    // Qt refuses to decode a picture whose full size needs more memory than
+    // its limit; read at the size shown, it needs far less. The limit is
+    // lowered here so that a small file shows it.
+    const QString path = folder_.filePath("huge.jpg");
+    writePicture(path, QSize(2000, 1500));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(4);  // megabytes; the full picture needs 12
+    PictureStore store;
+    const QImage image = store.picture(path);
+    QImageReader::setAllocationLimit(limit);
+    QCOMPARE(image.size(), QSize(240, 180));
+}
+
+void TestPictures::keptInMemoryOnceRead()
+{
+    const QString path = folder_.filePath("kept.jpg");
+    writePicture(path, QSize(3000, 2000));
+    PictureStore store;
+    QVERIFY(!store.picture(path).isNull());
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(store.picture(path).size(), QSize(250, 166));  // from memory
+    QVERIFY(store.reload(path).isNull());
+}
+
+void TestPictures::damagedPictureLogsNothing()
+{
+    const QString path = folder_.filePath("cut.jpg");
+    writePicture(path, QSize(250, 180));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() / 2));
+    file.close();
+
+    messagesLogged.clear();
+    const QtMessageHandler before = qInstallMessageHandler(logMessage);
+    PictureStore store;
+    store.picture(path);
+    qWarning("the test's own message still arrives");
+    qInstallMessageHandler(before);
+    QCOMPARE(messagesLogged, QStringList{"the test's own message still arrives"});
+}
+
+void TestPictures::neverWaitsForAPipe()
+{
+    StuckFifo fifo(folder_.filePath("pipe0.jpg"));
+    QVERIFY(fifo.created());
+    PictureStore store;
+    QVERIFY(store.picture(folder_.filePath("pipe0.jpg")).isNull());
+    QVERIFY(!fifo.readerWasStuck());
+}
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Juego de adivinanzas" played from the menu on the virtual clock: by two
+// people and against the computer at each level, typed on the computer's
+// keyboard and on the on-screen keys, and stopped while the computer types.
+#include "GameFixture.h"
+#include "dialogs/WinGame.h"
+#include "games/guessing/Guessing.h"
+#include "games/guessing/GuessingRules.h"
+#include "core/Players.h"
+#include "core/WordText.h"
+#include "support/TestApp.h"
+#include "widgets/OnScreenKeyboard.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// The number r for which floor(r * 9) draws word g.
+double drawOf(int g)
+{
+    return (g + 0.5) / PictureCount;
+}
+
+// Types on the computer's keyboard. QTest::keyClicks takes ASCII only; the
+// accented letters come as the key of their capital with their own text.
+void type(QWidget* box, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
+constexpr int JudgeMs = 1800;
+constexpr int ResultMs = 1200;
+
+}  // namespace
+
+class TestGuessing : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { t_ = std::make_unique<TestApp>(fixture_.folder()); }
+    void twoPeoplePlayToTheEnd();
+    void computerPlaysAWholeGame_data();
+    void computerPlaysAWholeGame();
+    void computerTypesItsAnswer();
+    void stopWhileTheComputerTypes();
+    void typingTakesTheWordsCapitals_data();
+    void typingTakesTheWordsCapitals();
+    void wordListShowsWhenAsked();
+
+private:
+    Guessing& openWith(const QString& playerB, int difficulty = 2)
+    {
+        setPlayersAndTopic(*t_, "Ana", playerB);
+        t_->state().Difficulty = difficulty;
+        openFromMenu(*t_, 4);
+        Guessing& g = t_->app.game<Guessing>();
+        QApplication::setActiveWindow(&g);  // so that the answer box can hold the focus
+        return g;
+    }
+    // "Comenzar", with the pictures in the set's own order.
+    void start(Guessing& g)
+    {
+        for (int w = 0; w < PictureCount; ++w)
+            t_->random.script.push_back(drawOf(w));
+        QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
+    }
+    int hidden(const Guessing& g) const { return t_->state().CardOrder[g.CurrentCard]; }
+    // A person's answer after the article in the box, then "OK" and the wait
+    // for the judgement.
+    void answer(Guessing& g, bool right)
+    {
+        const QString& word = t_->state().Words[hidden(g)];
+        type(g.TextBox, right ? word.mid(prefilledArticle(word).size()) : "x");
+        QTest::mouseClick(g.Command12, Qt::LeftButton);
+        t_->clock.advance(JudgeMs);
+    }
+    void pressOnCard()
+    {
+        t_->modal.respond([this](QDialog& dialog) {
+            card_ = cardText(dialog);
+            const auto& card = static_cast<ResultCard&>(dialog);
+            cardColour_ = card.Label2->palette().color(QPalette::WindowText);
+            cardToolTip_ = card.Label2->toolTip();
+            QTest::mouseClick(card.Command1, Qt::LeftButton);
+        });
+    }
+    QString lastSound() const { return t_->player.fileNames().value(t_->player.played.size() - 1); }
+    bool stopped(const Guessing& g) const
+    {
+        return g.frame.Command1->isVisible() && !g.frame.Command2->isVisible() && !g.Command10->isVisible()
+               && !g.Command12->isVisible() && !g.Picture2->isVisible() && !g.AccentChars->isVisible()
+               && !g.AnswerBox->isVisible() && !g.TextBox->isEnabled();
+    }
+
+    GameFixture fixture_;
+    std::unique_ptr<TestApp> t_;
+    QString card_;
+    QColor cardColour_;
+    QString cardToolTip_;
+};
+
+void TestGuessing::twoPeoplePlayToTheEnd()
+{
+    Guessing& g = openWith("Bea");
+    QVERIFY(stopped(g));
+    start(g);
+    // The picture of each turn and whether its answer is right. A wrong
+    // answer leaves the picture in the cycle; the last picture comes back at
+    // every turn; the turn passes after right answers too.
+    const struct {
+        int word;
+        bool right;
+    } turns[] = {{0, true}, {1, false}, {2, true}, {3, true}, {4, true}, {5, true}, {6, false},
+                 {7, true}, {8, true}, {1, true}, {6, false}, {6, false}, {6, true}};
+    int turn = 0;
+    for (const auto& [word, right] : turns) {
+        const bool last = ++turn == static_cast<int>(std::size(turns));
+        QCOMPARE(g.frame.PlayerName->text(), turn % 2 ? "Jugador: Ana" : "Jugador: Bea");
+        QCOMPARE(hidden(g), word);
+        QCOMPARE(shownColour(g.Image1), GameFixture::QuestionColour);
+        QCOMPARE(g.TextBox->text(), prefilledArticle(GameFixture::Words[word]));
+        QVERIFY(g.TextBox->hasFocus());
+        if (last)
+            pressOnCard();
+        answer(g, right);
+        if (word != 8)  // the picture of word 8 is missing
+            QCOMPARE(shownColour(g.Image1), GameFixture::wordColour(word));
+        const QStringList sounds = t_->player.fileNames();
+        QCOMPARE(sounds.mid(sounds.size() - 2),
+                 (QStringList{QString("fix%1.wav").arg(word), right ? "dingdong.wav" : "uhu.wav"}));
+        if (last)
+            break;
+        QVERIFY(g.Command10->isVisible());
+        QTest::mouseClick(g.Command10, Qt::LeftButton);
+    }
+    QVERIFY(card_.isEmpty());  // the result comes a little later
+    t_->clock.advance(ResultMs);
+    QCOMPARE(card_, " / Ana gana!");
+    QCOMPARE(cardColour_, GameFixture::BlueColour);
+    QCOMPARE(cardToolTip_, " Ana wins! ");
+    QCOMPARE(lastSound(), "success.wav");
+    QCOMPARE(g.ScoreA->text(), "5");
+    QCOMPARE(g.ScoreB->text(), "4");
+    QVERIFY(stopped(g));
+}
+
+void TestGuessing::computerPlaysAWholeGame_data()
+{
+    QTest::addColumn<int>("difficulty");
+    QTest::newRow("beginner") << 1;
+    QTest::newRow("intermediate") << 2;
+    QTest::newRow("expert") << 3;
+}
+
+void TestGuessing::computerPlaysAWholeGame()
+{
+    QFETCH(int, difficulty);
+    Guessing& g = openWith(ComputerName, difficulty);
+    SharedState& s = t_->state();
+    start(g);
+    pressOnCard();
+    // Ana always answers right, so the game ends.
+    for (int turn = 0; s.PointsA + s.PointsB < PictureCount; ++turn) {
+        QVERIFY(turn < 2 * PictureCount);
+        if (!computerToMove(t_->state())) {
+            answer(g, true);
+        } else {
+            // "OK" cannot reveal the picture a second time while the computer types.
+            QVERIFY(!g.Command12->isEnabled());
+            const int word = hidden(g);
+            const int guess = g.ComputerGuess;
+            const int pointsBefore = s.PointsB;
+            QVERIFY(difficulty == 1 || !g.Guessed[guess]);
+            QVERIFY(guess != g.PreviousWord || s.PointsA + s.PointsB == PictureCount - 1);
+            QVERIFY(s.Words[guess].startsWith(g.AnswerBox->text()));
+            t_->clock.advance(1200 + 300 * s.Words[guess].size() + 1000 + JudgeMs);
+            QCOMPARE(g.AnswerBox->isVisible() ? g.AnswerBox->text() : s.Words[guess], s.Words[guess]);
+            QCOMPARE(s.PointsB, pointsBefore + (guess == word ? 1 : 0));
+        }
+        if (g.Command10->isVisible())
+            QTest::mouseClick(g.Command10, Qt::LeftButton);
+    }
+    t_->clock.advance(ResultMs);
+    const bool computerWon = s.PointsB > s.PointsA;
+    QCOMPARE(card_, computerWon ? " / El ordenador gana!" : " / Ana gana!");
+    QCOMPARE(cardToolTip_, computerWon ? " The computer wins! " : " Ana wins! ");
+    QCOMPARE(lastSound(), computerWon ? "laugh.wav" : "success.wav");
+    QVERIFY(stopped(g));
+}
+
+void TestGuessing::computerTypesItsAnswer()
+{
+    Guessing& g = openWith(ComputerName);
+    t_->state().CurrentPlayer = 1;  // the computer has the first turn
+    // "la casa" is hidden; the computer answers "la bicicleta de montaña".
+    for (int w : {4, 0, 1, 2, 3, 5, 6, 7, 8})
+        t_->random.script.push_back(drawOf(w));
+    t_->random.script.push_back(drawOf(6));
+    QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
+    QCOMPARE(g.AnswerBox->text(), "la ");
+    QVERIFY(g.AnswerBox->isVisible());
+    QVERIFY(!g.TextBox->isVisible());
+    QVERIFY(!g.Command12->isEnabled());
+
+    const auto clicks = [this] { return t_->player.fileNames().count("click.wav"); };
+    t_->clock.advance(1199);
+    QCOMPARE(g.AnswerBox->text(), "la ");
+    t_->clock.advance(1);
+    QCOMPARE(g.AnswerBox->text(), "la b");
+    QCOMPARE(clicks(), 1);
+    t_->clock.advance(300 * 9);
+    QCOMPARE(g.AnswerBox->text(), "la bicicleta ");
+    QCOMPARE(clicks(), 9);  // no click for the blank
+    t_->clock.advance(300 * 10);
+    QCOMPARE(g.AnswerBox->text(), u"la bicicleta de montaña"_qs);
+    QCOMPARE(clicks(), 18);
+    t_->clock.advance(999);
+    QCOMPARE(shownColour(g.Image1), GameFixture::QuestionColour);
+    t_->clock.advance(1);
+    QCOMPARE(shownColour(g.Image1), GameFixture::wordColour(4));
+    QCOMPARE(lastSound(), "fix4.wav");
+    t_->clock.advance(JudgeMs);
+    QCOMPARE(lastSound(), "uhu.wav");
+    QCOMPARE(g.ScoreB->text(), "0");
+    QVERIFY(g.Command10->isVisible());
+}
+
+void TestGuessing::stopWhileTheComputerTypes()
+{
+    Guessing& g = openWith(ComputerName);
+    t_->state().CurrentPlayer = 1;
+    start(g);
+    t_->clock.advance(1500);
+    QVERIFY(g.AnswerBox->text().size() > 3);
+    const int soundsBefore = static_cast<int>(t_->player.played.size());
+    QTest::mouseClick(g.frame.Command2, Qt::LeftButton);
+    QVERIFY(stopped(g));
+    QVERIFY(g.Image1->pixmap().isNull());
+    t_->clock.advance(20000);
+    QCOMPARE(t_->player.played.size(), soundsBefore);
+    QVERIFY(g.Image1->pixmap().isNull());
+    QCOMPARE(g.ScoreB->text(), "0");
+}
+
+void TestGuessing::typingTakesTheWordsCapitals_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("capitals");  // the on-screen keys' captions
+    QTest::addColumn<QString>("typed");  // <...> on the on-screen keys
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("capitals typed where the word has small letters") << "el sol" << false << "SOL" << "el sol" << true;
+    QTest::newRow("small letters typed where the word has capitals")
+        << "Nueva York" << false << "nueva york" << "Nueva York" << true;
+    QTest::newRow("on-screen letters and accents, captioned in capitals")
+        << u"el árbol"_qs << true << u"<árbol>"_qs << u"el árbol"_qs << true;
+    QTest::newRow("an accent key where the word has a capital")
+        << u"Ávila"_qs << false << u"<á>vila"_qs << u"Ávila"_qs << true;
+    QTest::newRow("on-screen ñ") << u"la montaña"_qs << false << u"<montaña>"_qs << u"la montaña"_qs << true;
+    QTest::newRow("a trailing blank is wrong") << "el sol" << false << "sol " << "el sol " << false;
+    QTest::newRow("past the end, letters stay as typed") << "el sol" << false << "solES" << "el solES" << false;
+}
+
+void TestGuessing::typingTakesTheWordsCapitals()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, capitals);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, right);
+    SharedState& s = t_->state();
+    s.CapitalLetters = capitals;
+    s.ShowKeyboard = true;
+    Guessing& g = openWith("Bea");
+    s.Words[0] = word;
+    s.WordsUpper[0] = capitalWord(word);
+    start(g);
+    QCOMPARE(g.Picture2->key('a')->text(), capitals ? "A" : "a");
+    QCOMPARE(g.AccentChars->key(u'á')->text(), capitals ? u"Á"_qs : u"á"_qs);
+    bool onScreen = false;
+    for (QChar c : typed) {
+        if (c == u'<' || c == u'>') {
+            onScreen = c == u'<';
+        } else if (onScreen) {
+            OnScreenKeyboard* keys = c.unicode() < 128 ? g.Picture2 : g.AccentChars;
+            QTest::mouseClick(keys->key(c.unicode()), Qt::LeftButton);
+            QVERIFY(g.TextBox->hasFocus());
+        } else {
+            type(g.TextBox, c);
+        }
+    }
+    QCOMPARE(g.TextBox->text(), answer);
+    QTest::keyClick(g.TextBox, Qt::Key_Return);  // Enter gives the answer, as "OK" does
+    QVERIFY(!g.Picture2->isVisible());
+    t_->clock.advance(JudgeMs);
+    QCOMPARE(g.ScoreA->text(), right ? "1" : "0");
+}
+
+void TestGuessing::wordListShowsWhenAsked()
+{
+    Guessing& g = openWith("Bea");
+    t_->state().HideUsedWords = true;
+    start(g);
+    QVERIFY(g.Picture1->isVisible());
+    QCOMPARE(g.WordList->text(), GameFixture::Words.join('\n') + '\n');
+    QCOMPARE(g.Picture1->width(), g.WordList->width() + 20);
+    answer(g, true);
+    QCOMPARE(g.WordList->text(), GameFixture::Words.join('\n') + '\n');  // the list stays whole
+    QTest::mouseClick(g.frame.Command2, Qt::LeftButton);
+    QVERIFY(!g.Picture1->isVisible());
+
+    t_->state().HideUsedWords = false;
+    start(g);
+    QVERIFY(!g.Picture1->isVisible());
+}
+
+QTEST_MAIN(TestGuessing)
+#include "test_guessing.moc"
