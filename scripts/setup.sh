@@ -1,29 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, then configures and builds
-# Lorvanta in build/. Sourced by run.sh, test.sh and sanitize.sh (clang is
-# for sanitize.sh's build).
+# Lorvanta in build/: the targets named as arguments, or everything.
+# Sourced by run.sh, test.sh and sanitize.sh (clang is for sanitize.sh's build).
 set -euo pipefail
 
-packages=(
-    cmake g++ make pkg-config
-    qt6-base-dev libgl-dev libpulse-dev
-    fonts-comic-neue fonts-liberation fonts-dejavu-core
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/install-packages.sh" \
+    cmake g++ make pkg-config \
+    qt6-base-dev qt6-wayland libgl-dev libpulse-dev \
+    fonts-comic-neue fonts-liberation fonts-dejavu-core \
     clang-14 libclang-rt-14-dev llvm-14
-)
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [[ $(id -u) -eq 0 ]] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# A checkout once built by another user (often root) leaves a build/ its
+# owner cannot write to; say so plainly rather than fail deep inside CMake.
+build="$root/build"
+if [[ -e $build && ! -w $build ]]; then
+    echo "$build belongs to another user; $(id -un) cannot build in it." >&2
+    echo "Run this as root, then run this command again:" >&2
+    echo "    rm -rf '$build'" >&2
+    exit 1
+elif [[ ! -e $build && ! -w $root ]]; then
+    echo "$(id -un) cannot write to $root: copy the checkout to a folder of your own." >&2
+    exit 1
 fi
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}

@@ -32,7 +32,7 @@ QString programContent()
 bool consoleOnly(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
-        for (const char* option : {"-h", "--help", "-v", "--version", "--check-content"})
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version", "--check-content"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
     return false;
