@@ -7,6 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
+"$root/scripts/install-packages.sh" clang-14 libclang-rt-14-dev llvm-14
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-sanitize" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVANTA_FUZZ=ON >/dev/null

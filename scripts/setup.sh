@@ -2,15 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, then configures and builds
 # Lorvanta in build/: the targets named as arguments, or everything.
-# Sourced by run.sh, test.sh and sanitize.sh (clang is for sanitize.sh's build).
+# Sourced by run.sh, test.sh and sanitize.sh.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-packages.sh" \
     cmake g++ make pkg-config \
     qt6-base-dev qt6-wayland libgl-dev libpulse-dev \
-    fonts-comic-neue fonts-liberation fonts-dejavu-core \
-    clang-14 libclang-rt-14-dev llvm-14
+    fonts-comic-neue fonts-liberation fonts-dejavu-core
 
 # A checkout once built by another user (often root) leaves a build/ its
 # owner cannot write to; say so plainly rather than fail deep inside CMake.
