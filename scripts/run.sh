@@ -3,7 +3,7 @@
 # Sets up, builds and starts Lorvanta (the program only, not the tests).
 set -euo pipefail
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-    echo "Lorvanta needs a desktop: run this from a terminal inside a desktop session." >&2
+    echo "Lorvanta needs a display: start it from a terminal on your desktop." >&2
     exit 1
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
