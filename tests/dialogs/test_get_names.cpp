@@ -39,17 +39,6 @@ QString marked(const BoxText& b)
     return text.insert(b.start + b.length, ']').insert(b.start, '[');
 }
 
-// Types on the computer's keyboard into a box. QTest::keyClicks takes ASCII
-// only; í and ñ come as the key of their capital with their own text.
-void type(QWidget* box, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(box, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-}
 
 QString described(const EnterMove& move)
 {

@@ -22,17 +22,6 @@ double drawOf(int g)
     return (g + 0.5) / PictureCount;
 }
 
-// Types on the computer's keyboard. QTest::keyClicks takes ASCII only; the
-// accented letters come as the key of their capital with their own text.
-void type(QWidget* box, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(box, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-}
 
 constexpr int JudgeMs = 1800;
 constexpr int ResultMs = 1200;

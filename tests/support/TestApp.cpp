@@ -45,6 +45,16 @@ QString messageText(const QDialog& dialog)
     return box ? box->text() : QString();
 }
 
+void type(QWidget* box, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
 void clickButton(QWidget& parent, const QString& caption)
 {
     for (QPushButton* button : parent.findChildren<QPushButton*>()) {

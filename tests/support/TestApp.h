@@ -59,5 +59,8 @@ QString messageText(const QDialog& dialog);
 // for each word p. Returns the file's path.
 QString writeUserWordSet(const QString& folder, const QString& stem, const QStringList& words,
                          const QString& extension = ".txt", const QString& separator = "\r\n");
+// Types on the computer's keyboard into a box. QTest::keyClicks takes ASCII
+// only; accented letters come as the key of their capital with their own text.
+void type(QWidget* box, const QString& text);
 // Clicks the push button with the given caption in a dialog.
 void clickButton(QWidget& parent, const QString& caption);
