@@ -7,10 +7,15 @@
 //
 //   bench_soak [games per game = 1000]
 #include "GameFixture.h"
+#include "PersonMoves.h"
 #include "core/Games.h"
+#include "core/Players.h"
 #include "core/Topics.h"
 #include "games/frame/ClickLabel.h"
-#include "games/memory/Memory.h"
+#include "games/hangman/Hangman.h"
+#include "games/millionaire/Millionaire.h"
+#include "games/noughts/NoughtsRules.h"
+#include "games/snap/Snap.h"
 
 #include <QApplication>
 #include <QFile>
@@ -44,37 +49,105 @@ void pressEveryCard(TestApp& t)
         });
 }
 
-// Runs the virtual clock until the game's winner card has been shown.
-void playUntilWon(TestApp& t, const std::function<void()>& personMoves)
+// One whole game of window G, from its "Comenzar" to the "Menú" after the
+// last result card, when the window is stopped again. The person makes a move
+// whenever `personMoves` finds one (it returns false when there is nothing to
+// do yet), and otherwise waits a tenth of a second.
+template <class G>
+void playWholeGame(TestApp& t, const std::function<bool(G&, const SharedState&)>& personMoves)
 {
-    for (int step = 0; step < 5000 && !t.modal.shown.contains("WinGame"); ++step) {
+    G& g = t.app.game<G>();
+    QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
+    const auto ended = [&] { return t.modal.shown.contains("WinGame") && g.frame.Command1->isVisible(); };
+    for (int step = 0; step < 20000 && !ended(); ++step) {
         pressEveryCard(t);
-        if (t.state().InputReady)
-            personMoves();
-        else
+        if (!personMoves(g, t.state()))
             t.clock.advance(100);
     }
-    if (!t.modal.shown.contains("WinGame"))
-        qFatal("a game did not reach its end");
-}
-
-// "Juego de memoria" against the computer: the person turns the first two
-// cards still face down.
-void playMemory(TestApp& t)
-{
-    Memory& m = t.app.game<Memory>();
-    QTest::mouseClick(m.frame.Command1, Qt::LeftButton);
-    playUntilWon(t, [&m] {
-        auto faceDown = [&m](int from) {
-            return int(std::find(m.CardState.begin() + from, m.CardState.end(), FaceDown) - m.CardState.begin());
-        };
-        const int first = faceDown(0);
-        QTest::mouseClick(m.PictureBox[first], Qt::LeftButton);
-        QTest::mouseClick(m.PictureBox[faceDown(first + 1)], Qt::LeftButton);
-    });
+    if (!ended())
+        qFatal("a game did not reach its end; dialogs shown: %s", qPrintable(t.modal.shown.join(", ")));
     pressEveryCard(t);
     t.clock.advance(2000);
-    QTest::mouseClick(m.frame.Command8, Qt::LeftButton);  // "Menú"
+    QTest::mouseClick(g.frame.Command8, Qt::LeftButton);  // "Menú"
+}
+
+// "¡Burro!": Ana presses her key as soon as both sides show the same word,
+// before the computer's reaction time is up.
+bool snapMove(Snap& g, const SharedState&)
+{
+    if (!g.SnapOpen || g.SideAPicture != g.SideBPicture || g.WordBox[1]->text().isEmpty())
+        return false;
+    QTest::keyClick(&g, 'a');
+    return true;
+}
+
+bool memoryMove(Memory& m, const SharedState& s)
+{
+    if (!s.InputReady)
+        return false;
+    turnFirstTwoFaceDown(m);
+    return true;
+}
+
+// "Tres en raya": Ana claims the first free square.
+bool noughtsMove(Connections& c, const SharedState& s)
+{
+    if (!s.InputReady)
+        return false;
+    clickWordOf(c, s, placeOf(c.Board, Empty));
+    return true;
+}
+
+// "Juego de adivinanzas": Ana always knows the hidden word, then goes on to
+// the next turn.
+bool guessingMove(Guessing& g, const SharedState& s)
+{
+    if (g.Command10->isVisible()) {
+        QTest::mouseClick(g.Command10, Qt::LeftButton);
+        return true;
+    }
+    // "OK" waits for a person only in a person's turn.
+    if (!g.Command12->isVisible() || !g.Command12->isEnabled())
+        return false;
+    answerHiddenPicture(g, s, true);
+    return true;
+}
+
+// "Millonario": the right box each time, then "Siguiente", up to the top prize.
+bool millionaireMove(Millionaire& m, const SharedState& s)
+{
+    if (m.Command9->isVisible()) {
+        QTest::mouseClick(m.Command9, Qt::LeftButton);
+        return true;
+    }
+    if (!s.InputReady)
+        return false;
+    QTest::mouseClick(m.AnswerBox[m.question.RightBox], Qt::LeftButton);
+    return true;
+}
+
+// "Juego del ahorcado": the letters the class has not tried yet, the most
+// common in Spanish first, so that some games are won and some lost.
+bool hangmanMove(Hangman& h, const SharedState& s)
+{
+    if (!s.InputReady)
+        return false;
+    for (char letter : QByteArray("EAOSRNIDLCTUMPBGVYQHFZJXKW")) {
+        if (h.Letter(letter)->isEnabled()) {
+            QTest::mouseClick(h.Letter(letter), Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
+
+// "Rompecabezas": the picture guessed as soon as the blind is up.
+bool jigsawMove(Jigsaw& j, const SharedState& s)
+{
+    if (!s.InputReady)
+        return false;
+    finishAnswer(j);
+    return true;
 }
 
 struct SoakGame {
@@ -84,7 +157,13 @@ struct SoakGame {
 
 // One row per game.
 const SoakGame Games[] = {
-    {Game::Memory, playMemory},
+    {Game::Snap, [](TestApp& t) { playWholeGame<Snap>(t, snapMove); }},
+    {Game::Memory, [](TestApp& t) { playWholeGame<Memory>(t, memoryMove); }},
+    {Game::Connections, [](TestApp& t) { playWholeGame<Connections>(t, noughtsMove); }},
+    {Game::Guessing, [](TestApp& t) { playWholeGame<Guessing>(t, guessingMove); }},
+    {Game::Millionaire, [](TestApp& t) { playWholeGame<Millionaire>(t, millionaireMove); }},
+    {Game::Hangman, [](TestApp& t) { playWholeGame<Hangman>(t, hangmanMove); }},
+    {Game::Jigsaw, [](TestApp& t) { playWholeGame<Jigsaw>(t, jigsawMove); }},
 };
 
 void soak(const SoakGame& game, int rounds)
@@ -98,10 +177,12 @@ void soak(const SoakGame& game, int rounds)
         s.TwoPlayers = false;
         s.PlayerAName = "Ana";
         s.PlayerBName = ComputerName;
+        s.PlayerAKey = 'A';
+        s.PlayerBKey = '?';
         s.TopicTitle = TopicTitleOf(round % TopicCount);
         t.app.wordSets().LoadBuiltInSet();
         QTest::mouseClick(t.app.menu().SelectGame[numberOf(game.game) - 1], Qt::LeftButton);
-        t.clock.advance(520);
+        t.clock.advance(1000);  // the window's opening runs 520 to 550 ms after the click
         game.playOneGame(t);
         // The program's event loop would have delivered what the windows
         // posted (shows, hides, repaints); the virtual clock does not.
@@ -114,8 +195,11 @@ void soak(const SoakGame& game, int rounds)
             afterHundred = residentMiB();
     }
     const double afterAll = residentMiB();
-    std::printf("%-22s %8.1f MiB %8.1f MiB %+7.1f%%\n", qPrintable(gameInfo(game.game).title), afterHundred, afterAll,
+    // Padded as characters, not bytes: "¡Burro!" starts with two bytes.
+    std::printf("%s %8.1f MiB %8.1f MiB %+7.1f%%\n", qPrintable(gameInfo(game.game).title.leftJustified(22)),
+                afterHundred, afterAll,
                 100 * (afterAll - afterHundred) / afterHundred);
+    std::fflush(stdout);  // each row as soon as its game is done: the whole run takes minutes
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // "Tres en raya" played from the menu on the virtual clock: the board, whole
 // games of two people to each kind of end, who begins across games, the
 // computer at each level, and the clicks that the game ignores.
+#include "PersonMoves.h"
 #include "GameFixture.h"
 #include "app/Look.h"
 #include "dialogs/WinGame.h"
@@ -68,7 +69,7 @@ private:
     // A move on square s: its word clicked, then the flashing.
     void claim(Connections& c, int square)
     {
-        clickWord(c, labelOf(square));
+        clickWordOf(c, t_->state(), square);
         t_->clock.advance(FlashMs);
     }
     // The person at the winner card: notes what it says, then presses "OK".

@@ -2,6 +2,7 @@
 // "Juego de adivinanzas" played from the menu on the virtual clock: by two
 // people and against the computer at each level, typed on the computer's
 // keyboard and on the on-screen keys, and stopped while the computer types.
+#include "PersonMoves.h"
 #include "GameFixture.h"
 #include "dialogs/WinGame.h"
 #include "games/guessing/Guessing.h"
@@ -63,9 +64,7 @@ private:
     // for the judgement.
     void answer(Guessing& g, bool right)
     {
-        const QString& word = t_->state().Words[hidden(g)];
-        type(g.TextBox, right ? word.mid(prefilledArticle(word).size()) : "x");
-        QTest::mouseClick(g.Command12, Qt::LeftButton);
+        answerHiddenPicture(g, t_->state(), right);
         t_->clock.advance(JudgeMs);
     }
     void pressOnCard()

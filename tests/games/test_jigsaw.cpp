@@ -2,6 +2,7 @@
 // "Rompecabezas" played from the menu on the virtual clock with the
 // program's own topics: whole games of ten pictures, the opening of a
 // puzzle, a wrong answer, capital letters and the way back to the menu.
+#include "PersonMoves.h"
 #include "app/Look.h"
 #include "dialogs/ResultCard.h"
 #include "games/jigsaw/Jigsaw.h"
@@ -10,8 +11,6 @@
 #include "support/TestApp.h"
 #include "widgets/OnScreenKeyboard.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,16 +63,6 @@ private:
         return t_->app.game<Jigsaw>();
     }
     void start(Jigsaw& j) { QTest::mouseClick(j.frame.Command1, Qt::LeftButton); }
-    // Types the rest of the answer from the caret, as a person would.
-    void typeRest(Jigsaw& j) { type(j, j.AnswerText.mid(j.TextBox->cursorPosition())); }
-    // Key presses of the characters, accented letters included.
-    void type(Jigsaw& j, const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(j.TextBox, &press);
-        }
-    }
     void enter(Jigsaw& j) { QTest::keyClick(j.TextBox, Qt::Key_Return); }
     // The person at the message after a picture: notes its lines, presses "OK".
     void pressOnCard()
@@ -132,8 +121,7 @@ void TestJigsaw::wholeGame()
                 QCOMPARE(openPieces(*j.PictureBox), 3 + wrong);
         }
         if (wrongAnswers < AttemptCount) {
-            typeRest(j);
-            enter(j);
+            finishAnswer(j);
         }
         QCOMPARE(j.TextBox->text(), j.AnswerText);
         QVERIFY(!j.PictureBox->Jigsaw->isHidden());
@@ -211,7 +199,7 @@ void TestJigsaw::wrongAnswerKeepsTheRightLettersAndOpensAPiece()
     // The first letter from the on-screen keyboard, the second wrong, the
     // rest right from the keyboard.
     QTest::mouseClick(j.Picture3->key(answer[3].toUpper().unicode()), Qt::LeftButton);
-    type(j, "q" + answer.mid(5));
+    typeAnswer(j, "q" + answer.mid(5));
     QCOMPARE(j.TextBox->text(), answer.left(4) + "q" + answer.mid(5));
     t_->random.script = {drawing(0, 12), drawing(7, 12)};  // piece 0 is open already
     QTest::mouseClick(j.Command3, Qt::LeftButton);
@@ -230,7 +218,7 @@ void TestJigsaw::wrongAnswerKeepsTheRightLettersAndOpensAPiece()
     QCOMPARE(j.TextBox->cursorPosition(), 4);
     // Typing past the end changes nothing; the text never grows.
     QTest::keyClick(j.TextBox, Qt::Key_End);
-    type(j, "xyz");
+    typeAnswer(j, "xyz");
     QCOMPARE(j.TextBox->text().size(), answer.size());
 }
 

@@ -2,6 +2,7 @@
 // "Juego de memoria" played from the menu on the virtual clock: whole games
 // of two people and against the computer at each level, and the clicks that
 // the game refuses.
+#include "PersonMoves.h"
 #include "core/Players.h"
 #include "GameFixture.h"
 #include "app/Look.h"
@@ -216,9 +217,7 @@ void TestMemory::computerPlaysAWholeGame()
         if (t_->modal.allAnswered())
             pressOnCard();
         if (s.InputReady) {
-            const int first = int(std::find(m.CardState.begin(), m.CardState.end(), FaceDown) - m.CardState.begin());
-            click(m, first);
-            click(m, int(std::find(m.CardState.begin() + first + 1, m.CardState.end(), FaceDown) - m.CardState.begin()));
+            turnFirstTwoFaceDown(m);
         } else {
             computerTurns += t_->clock.isArmed(m.Timer4);
             t_->clock.advance(100);
