@@ -5,7 +5,7 @@
 // played and every window exists) and after the last: a leak shows as growth
 // between the two, which should stay within the noise of the allocator.
 //
-//   bench_soak [games per game = 1000]
+//   bench_soak [games per game = 1000] [the one game's number, 1-7]
 #include "GameFixture.h"
 #include "PersonMoves.h"
 #include "core/Games.h"
@@ -216,6 +216,8 @@ int main(int argc, char* argv[])
     const int rounds = argc > 1 ? std::max(100, atoi(argv[1])) : 1000;
     std::printf("%-22s %12s %12s %8s\n", "game", "after 100", QByteArray("after " + QByteArray::number(rounds)).constData(),
                 "growth");
+    const int only = argc > 2 ? atoi(argv[2]) : 0;  // to look into one game's growth
     for (const SoakGame& game : Games)
-        soak(game, rounds);
+        if (only == 0 || numberOf(game.game) == only)
+            soak(game, rounds);
 }

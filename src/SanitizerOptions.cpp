@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Built into every program of a sanitized build (LORVANTA_SANITIZE or
+// LORVANTA_FUZZ), so that the programs behave the same under ctest, by hand
+// and under libFuzzer.
+
+// AddressSanitizer's runtime up to LLVM 16 watches __tls_get_addr to learn
+// the thread-local blocks of the libraries loaded at run time (Qt's plugins
+// and what they load). It takes any block that starts 16 bytes into a page for
+// one with the header of glibc 2.19 to 2.24, and reads the "header" (here the
+// allocator's own chunk header) as the block's address and size. Glibc 2.25
+// and later have no such header, and since the blocks are ordinary heap
+// chunks, one lands on that offset now and then: the leak checker then scans
+// a made-up range at exit and dies with "Tracer caught signal 11" after every
+// test has passed. Without the watch nothing is lost: glibc keeps these blocks
+// in the heap, reachable from the thread's own block, so the leak checker
+// still follows every pointer they hold.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
