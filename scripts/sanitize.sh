@@ -3,7 +3,8 @@
 # Builds the program, its tests and the fuzzing harnesses with clang,
 # AddressSanitizer (with its leak checker) and UndefinedBehaviorSanitizer in
 # build-sanitize/, then runs the whole suite there, which replays the fuzzing
-# corpora too. Any report fails the run.
+# corpora too. Any report fails the run. The programs carry the options and
+# leak suppressions that they need themselves (src/SanitizerOptions.cpp).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
@@ -14,7 +15,6 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-sanitize" \
 cmake --build "$root/build-sanitize" -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$root/build-sanitize"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Built into every program of a sanitized build (LORVANTA_SANITIZE or
-// LORVANTA_FUZZ), so that the programs behave the same under ctest, by hand
-// and under libFuzzer.
+// The sanitizers' options and leak suppressions, built into every program of
+// a sanitized build (LORVANTA_SANITIZE or LORVANTA_FUZZ), so that a program
+// behaves the same under ctest, run by hand and under libFuzzer.
 
 // AddressSanitizer's runtime up to LLVM 16 watches __tls_get_addr to learn
 // the thread-local blocks of the libraries loaded at run time (Qt's plugins
@@ -17,4 +17,14 @@
 extern "C" const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
+}
+
+// Leaks of system libraries, which only they could mend. Nothing of
+// Lorvanta's own may be listed here.
+extern "C" const char* __lsan_default_suppressions()
+{
+    // On a desktop, Qt reads the session bus from a thread of its own, which
+    // is still running when the program ends; the leak checker then finds no
+    // pointer to a message buffer that libdbus has grown for it.
+    return "leak:libdbus-1.so\n";
 }
