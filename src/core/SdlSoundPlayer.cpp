@@ -39,7 +39,14 @@ Uint32 bytesFor(const SDL_AudioSpec& spec, int ms)
 // afresh, so sound comes back once there is one again.
 class Device {
 public:
-    ~Device() { close(); }
+    // A device lives and dies on the sound thread, which is not one of SDL's
+    // own: SDL would never free what it keeps for that thread (its last error
+    // message), so the device frees it as it goes.
+    ~Device()
+    {
+        close();
+        SDL_TLSCleanup();
+    }
 
     bool openFor(const Pcm16& sound)
     {
