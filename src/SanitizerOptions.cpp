@@ -26,5 +26,11 @@ extern "C" const char* __lsan_default_suppressions()
     // On a desktop, Qt reads the session bus from a thread of its own, which
     // is still running when the program ends; the leak checker then finds no
     // pointer to a message buffer that libdbus has grown for it.
-    return "leak:libdbus-1.so\n";
+    //
+    // SDL's PulseAudio support asks for a sink's details from its own
+    // device-watching thread and never releases the operation that libpulse
+    // hands back for it (88 bytes, once a run). The leak checker's quick
+    // stacks often end inside libpulse, so the library is what is named.
+    return "leak:libdbus-1.so\n"
+           "leak:libpulse.so\n";
 }
