@@ -57,7 +57,6 @@ public:
 
     const pa_sample_spec& spec() const { return spec_; }
 
-private:
     void close()
     {
         if (stream_)
@@ -65,6 +64,7 @@ private:
         stream_ = nullptr;
     }
 
+private:
     pa_simple* stream_ = nullptr;
     pa_sample_spec spec_{};
 };
@@ -90,6 +90,10 @@ public:
                 return;
         }
     }
+
+    // An open stream keeps the sound server's output running, and its
+    // connection wakes every second and a half, even when silent.
+    void rest() override { stream_.close(); }
 
 private:
     Stream stream_;
