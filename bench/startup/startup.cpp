@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a program takes from its start to its first window on the screen
-// and to the first frame painted in it, and how much memory it holds 2 s
-// later, against a bare Qt window measured in the same run. Launches
+// and to the first frame painted in it, how much processor time it has used
+// by then, and how much memory it holds 2 s later, against a bare Qt window measured in the same run. Launches
 // alternate between the two, so that a busy machine weighs on both alike;
 // prints the medians and their ratios.
 //
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 struct Launch {
     double mappedMs;
     double paintedMs;
+    double busyMs;  // processor time of all its threads by the first frame
     double residentMiB;
 };
 
@@ -46,6 +48,23 @@ double residentMiB(pid_t pid)
         if (line.rfind("VmRSS:", 0) == 0)
             return std::atof(line.c_str() + 6) / 1024.0;
     return 0;
+}
+
+// The processor time a process has had so far, all its threads together,
+// ended ones included, to the clock tick: unlike the time on the clock, it
+// hardly depends on what else the machine is doing.
+double busyMs(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));  // after the program's name
+    std::string field;
+    for (int i = 3; i < 14; ++i)  // up to utime, field 14
+        fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double msSince(Clock::time_point start)
@@ -72,7 +91,7 @@ Launch launch(Watch& watch, const char* program)
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    Launch result{-1, -1, 0};
+    Launch result{-1, -1, 0, 0};
     XWindowAttributes mapped{};
     for (XEvent event; result.paintedMs < 0;) {
         XNextEvent(display, &event);
@@ -81,8 +100,10 @@ Launch launch(Watch& watch, const char* program)
             XGetWindowAttributes(display, event.xmap.window, &mapped);
         } else if (event.type == watch.damageEvent + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            if (result.mappedMs >= 0 && inside(damage.area, mapped))
+            if (result.mappedMs >= 0 && inside(damage.area, mapped)) {
                 result.paintedMs = msSince(start);
+                result.busyMs = busyMs(pid);
+            }
             XDamageSubtract(display, watch.damage, None, None);  // report the next drawing too
         }
     }
@@ -101,19 +122,20 @@ double median(std::vector<double> values)
 }
 
 struct Figures {
-    std::vector<double> mappedMs, paintedMs, residentMiB;
+    std::vector<double> mappedMs, paintedMs, busyMs, residentMiB;
 
     void add(const Launch& launch)
     {
         mappedMs.push_back(launch.mappedMs);
         paintedMs.push_back(launch.paintedMs);
+        busyMs.push_back(launch.busyMs);
         residentMiB.push_back(launch.residentMiB);
     }
 };
 
 void printRatio(const char* what, const char* unit, const std::vector<double>& base, const std::vector<double>& prog)
 {
-    std::printf("%-22s bare %6.1f %s, program %6.1f %s, ratio %.2f\n", what, median(base), unit, median(prog), unit,
+    std::printf("%-24s bare %6.1f %s, program %6.1f %s, ratio %.2f\n", what, median(base), unit, median(prog), unit,
                 median(prog) / median(base));
 }
 
@@ -145,12 +167,14 @@ int main(int argc, char* argv[])
         const Launch prog = launch(watch, argv[1]);
         baseline.add(base);
         program.add(prog);
-        std::printf("run %d: bare window %.0f/%.0f ms %.1f MiB, program %.0f/%.0f ms %.1f MiB\n", run + 1,
-                    base.mappedMs, base.paintedMs, base.residentMiB, prog.mappedMs, prog.paintedMs, prog.residentMiB);
+        std::printf("run %d: bare window %.0f/%.0f/%.0f ms %.1f MiB, program %.0f/%.0f/%.0f ms %.1f MiB\n", run + 1,
+                    base.mappedMs, base.paintedMs, base.busyMs, base.residentMiB, prog.mappedMs, prog.paintedMs,
+                    prog.busyMs, prog.residentMiB);
     }
-    std::printf("medians of %d runs (mapped/painted):\n", runs);
+    std::printf("medians of %d runs (mapped/painted/processor):\n", runs);
     printRatio("first window mapped:", "ms", baseline.mappedMs, program.mappedMs);
     printRatio("first frame painted:", "ms", baseline.paintedMs, program.paintedMs);
+    printRatio("processor time by then:", "ms", baseline.busyMs, program.busyMs);
     printRatio("resident after 2 s:", "MiB", baseline.residentMiB, program.residentMiB);
     XCloseDisplay(watch.display);
     return 0;

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -112,8 +113,10 @@ void Menu::showArt(MenuArt art)
 void Menu::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (!captionFonts_.valid())
-        lookUpCaptionFonts();
+    if (!fontsAsked_) {
+        fontsAsked_ = true;
+        QTimer::singleShot(0, this, [this] { lookUpCaptionFonts(); });  // once the frame is on the screen
+    }
 }
 
 void Menu::resizeEvent(QResizeEvent* event)

@@ -55,5 +55,6 @@ private:
 
     App& app_;
     int coverSteps_ = 0;
+    bool fontsAsked_ = false;
     std::future<void> captionFonts_;
 };
