@@ -4,7 +4,7 @@
 // open-and-close test of the file alone, which every call must do anyway.
 //
 //   bench_play_effect <folder holding Sounds/dingdong.wav>
-#include "core/PulseSoundPlayer.h"
+#include "core/SdlSoundPlayer.h"
 #include "core/SharedState.h"
 
 #include <QCoreApplication>
@@ -50,8 +50,8 @@ int main(int argc, char* argv[])
     constexpr int Calls = 200;
     constexpr int Rounds = 9;
     OpenTestOnly baselinePlayer;
-    PulseSoundPlayer pulsePlayer;
-    Sound baseline(state, baselinePlayer), program(state, pulsePlayer);
+    SdlSoundPlayer programPlayer;
+    Sound baseline(state, baselinePlayer), program(state, programPlayer);
     meanMicroseconds(program, 10);  // warm up the file cache and the sound thread
     // Alternate the two, so that both see the same machine, and keep the medians.
     std::vector<double> base, played;

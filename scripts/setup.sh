@@ -8,14 +8,15 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-packages.sh" \
     cmake g++ make pkg-config \
-    qt6-base-dev qt6-wayland libgl-dev libpulse-dev \
+    qt6-base-dev qt6-wayland libgl-dev libsdl2-dev \
     fonts-comic-neue fonts-liberation fonts-dejavu-core
 
-# A checkout once built by another user (often root) leaves a build/ its
-# owner cannot write to; say so plainly rather than fail deep inside CMake.
+# A checkout once built by another user (often root) leaves a build/, or
+# files in it, that its owner cannot write to; say so plainly rather than
+# fail deep inside CMake.
 build="$root/build"
-if [[ -e $build && ! -w $build ]]; then
-    echo "$build belongs to another user; $(id -un) cannot build in it." >&2
+if [[ -e $build && $(id -u) -ne 0 && -n $(find "$build" ! -user "$(id -u)" -print -quit) ]]; then
+    echo "$build (or something in it) belongs to another user; $(id -un) cannot build in it." >&2
     echo "Run this as root, then run this command again:" >&2
     echo "    rm -rf '$build'" >&2
     exit 1

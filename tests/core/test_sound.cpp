@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading WAV files of every common layout, and the two ways to play them.
-#include "core/PulseSoundPlayer.h"
+#include "core/SdlSoundPlayer.h"
 #include "core/WavDecoder.h"
 #include "support/StuckFifo.h"
 #include "support/TestApp.h"
@@ -109,6 +109,26 @@ ThreadedSoundPlayer::OutputMaker fakeOutput(const std::shared_ptr<FakeOutput::Lo
     return [log] { return std::make_unique<FakeOutput>(log); };
 }
 
+// The samples that SDL's disk driver wrote, as the device would have played them.
+QList<qint16> samplesIn(const QString& rawFile)
+{
+    QFile f(rawFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    const auto* first = reinterpret_cast<const qint16*>(bytes.constData());
+    return QList<qint16>(first, first + bytes.size() / 2);
+}
+
+// A mono sound at 22050 Hz holding one value throughout.
+QByteArray steadyWav(qint16 value, int frames)
+{
+    QByteArray samples;
+    for (int i = 0; i < frames; ++i)
+        samples += bytesOf<qint16>({value});
+    return wav(1, 1, 16, samples);
+}
+
 // Whether the log reached `count` sounds within a few seconds.
 bool started(FakeOutput::Log& log, int count)
 {
@@ -121,6 +141,7 @@ bool started(FakeOutput::Log& log, int count)
 class TestSound : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void decodes_data();
     void decodes();
     void refuses_data();
@@ -131,7 +152,14 @@ private slots:
     void playerRestsTheDeviceWhenQuiet();
     void playerEndsAtOnceWhenTheDeviceIsStuck();
     void playerSurvivesAnything();
+    void newestSoundCutsTheOldOnTheDevice();
 };
+
+void TestSound::initTestCase()
+{
+    // SDL plays into a file, in real time, instead of the machine's speakers.
+    qputenv("SDL_AUDIODRIVER", "disk");
+}
 
 void TestSound::decodes_data()
 {
@@ -297,25 +325,53 @@ void TestSound::playerEndsAtOnceWhenTheDeviceIsStuck()
 
 void TestSound::playerSurvivesAnything()
 {
-    // Whatever the machine's audio, a burst of good, bad and missing files
-    // neither blocks nor crashes, and the player shuts down cleanly.
+    // A burst of good, bad and missing files neither blocks nor crashes, and
+    // the player shuts down cleanly, even while another player opens and
+    // closes the audio device on its own thread (mono and stereo sounds
+    // each need the device opened afresh).
     QTemporaryDir folder;
-    const QString good = folder.path() + "/good.wav", bad = folder.path() + "/bad.wav";
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(folder.path() + "/heard.raw"));
+    const QString good = folder.path() + "/good.wav", stereo = folder.path() + "/stereo.wav",
+                  bad = folder.path() + "/bad.wav";
     for (const auto& [path, bytes] : {std::pair{good, wav(1, 1, 16, QByteArray(4410, '\0'))},
+                                      std::pair{stereo, wav(1, 2, 16, QByteArray(4410, '\0'))},
                                       std::pair{bad, QByteArray("RIFF\xff\xff\xff\xffWAVEfmt ")}}) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    {
-        PulseSoundPlayer player;
-        for (int i = 0; i < 20; ++i) {
-            player.play(good);
-            player.play(bad);
-            player.play(folder.path() + "/missing.wav");
+    SdlSoundPlayer player;
+    for (int i = 0; i < 20; ++i) {
+        SdlSoundPlayer other;
+        for (const QString& path : {good, bad, folder.path() + "/missing.wav", stereo}) {
+            player.play(path);
+            other.play(path);
+            QTest::qWait(2);
         }
-        QTest::qWait(50);
     }
+}
+
+void TestSound::newestSoundCutsTheOldOnTheDevice()
+{
+    constexpr int LongFrames = 5 * 22050, ShortFrames = 2205;
+    QTemporaryDir folder;
+    const QString longSound = folder.path() + "/long.wav", shortSound = folder.path() + "/short.wav";
+    const QString heard = folder.path() + "/heard.raw";
+    writeFile(longSound, steadyWav(1000, LongFrames));
+    writeFile(shortSound, steadyWav(-1000, ShortFrames));
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(heard));
+    {
+        SdlSoundPlayer player;
+        player.play(longSound);
+        QTRY_VERIFY_WITH_TIMEOUT(samplesIn(heard).contains(1000), 5000);
+        player.play(shortSound);
+        QTRY_COMPARE_WITH_TIMEOUT(samplesIn(heard).count(-1000), ShortFrames, 5000);
+    }
+    // The short sound is heard whole, and the long one stops where it began.
+    const QList<qint16> samples = samplesIn(heard);
+    const qsizetype cut = samples.indexOf(-1000);
+    QVERIFY(samples.count(1000) < LongFrames / 2);
+    QVERIFY(!samples.mid(cut).contains(1000));
 }
 
 QTEST_MAIN(TestSound)
