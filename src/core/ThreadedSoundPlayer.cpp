@@ -80,7 +80,8 @@ ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::mi
             const std::unique_ptr<SoundOutput> output = makeOutput();
             bool resting = true;  // nothing played since the device last rested
             for (;;) {
-                const std::optional<QString> path = handOver->waitForNext(resting ? std::nullopt : std::optional(restAfter));
+                const auto quietFor = resting ? std::nullopt : std::optional(restAfter);
+                const std::optional<QString> path = handOver->waitForNext(quietFor);
                 if (handOver->isEnding())
                     break;
                 if (!path) {

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
