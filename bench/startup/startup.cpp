@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a program takes from its start to its first window on the screen
 // and to the first frame painted in it, how much processor time it has used
-// by then, and how much memory it holds 2 s later, against a bare Qt window measured in the same run. Launches
-// alternate between the two, so that a busy machine weighs on both alike;
-// prints the medians and their ratios.
+// by then, and how much memory it holds 2 s later, against a bare Qt window
+// measured in the same run. Launches alternate between the two, so that a
+// busy machine weighs on both alike; prints the medians and their ratios.
 //
 //   bench_startup <program> <baseline> [runs]      (on an X display, e.g. Xvfb)
 #include <X11/Xlib.h>
