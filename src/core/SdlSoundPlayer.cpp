@@ -103,7 +103,6 @@ public:
 
     const SDL_AudioSpec& spec() const { return spec_; }
 
-private:
     void close()
     {
         if (device_ == 0)
@@ -114,6 +113,7 @@ private:
         device_ = 0;
     }
 
+private:
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec spec_{};
 };
@@ -137,6 +137,10 @@ public:
             }
         }
     }
+
+    // An open device keeps SDL's audio thread feeding it silence many times
+    // a second, and the sound server's output running.
+    void rest() override { device_.close(); }
 
 private:
     Device device_;

@@ -21,14 +21,25 @@ struct ThreadedSoundPlayer::HandOver {
     bool ending = false;
     bool ended = false;  // the sound thread has let go of its device
 
-    // The next sound to start, taken; nothing once the player is ending.
-    std::optional<QString> waitForNext()
+    // The next sound to start, taken; nothing once the player is ending, or
+    // once `quietFor` (when given) has passed without a sound.
+    std::optional<QString> waitForNext(std::optional<std::chrono::milliseconds> quietFor)
     {
         std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return ending || next; });
+        const auto ready = [this] { return ending || next; };
+        if (quietFor)
+            wake.wait_for(lock, *quietFor, ready);
+        else
+            wake.wait(lock, ready);
         if (ending)
             return std::nullopt;
         return std::exchange(next, std::nullopt);
+    }
+
+    bool isEnding()
+    {
+        std::lock_guard lock(mutex);
+        return ending;
     }
 
     // Whether a newer sound, or the end, waits behind the one playing.
@@ -60,16 +71,29 @@ std::optional<Pcm16> readSound(const QString& path)
 
 }  // namespace
 
-ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::milliseconds endWait)
+ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::milliseconds endWait,
+                                         std::chrono::milliseconds restAfter)
     : handOver_(std::make_shared<HandOver>()), endWait_(endWait)
 {
-    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput)] {
+    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), restAfter] {
         {
             const std::unique_ptr<SoundOutput> output = makeOutput();
-            while (const std::optional<QString> path = handOver->waitForNext()) {
+            bool resting = true;  // nothing played since the device last rested
+            for (;;) {
+                const auto quietFor = resting ? std::nullopt : std::optional(restAfter);
+                const std::optional<QString> path = handOver->waitForNext(quietFor);
+                if (handOver->isEnding())
+                    break;
+                if (!path) {
+                    output->rest();
+                    resting = true;
+                    continue;
+                }
                 const std::optional<Pcm16> sound = readSound(*path);
-                if (sound && !sound->samples.isEmpty())
+                if (sound && !sound->samples.isEmpty()) {
                     output->play(*sound, [&handOver] { return handOver->interrupted(); });
+                    resting = false;
+                }
             }
         }
         handOver->markEnded();

@@ -19,6 +19,10 @@ public:
     // Plays the sound; returns early once `stop()` becomes true (a newer
     // sound, or the program ending), dropping what is queued.
     virtual void play(const Pcm16& sound, const std::function<bool()>& stop) = 0;
+    // No sound has been asked for a while: let go of the device, so that
+    // neither the program nor the sound server wakes for a silent stream.
+    // The next play() takes it again.
+    virtual void rest() {}
 };
 
 // Plays sounds on a thread of its own, whatever the audio device: play() only
@@ -27,15 +31,17 @@ public:
 // playing. The thread reads and decodes the file itself; a file that is not
 // a playable WAV is skipped in silence.
 //
-// Ending never waits long: a device that does not let go within `endWait`
-// (a frozen sound server) is left behind on its thread, which ends with the
-// program.
+// Once no sound has been asked for `restAfter`, the device rests until the
+// next one. Ending never waits long: a device that does not let go within
+// `endWait` (a frozen sound server) is left behind on its thread, which ends
+// with the program.
 class ThreadedSoundPlayer : public SoundPlayer {
 public:
     using OutputMaker = std::function<std::unique_ptr<SoundOutput>()>;
 
     explicit ThreadedSoundPlayer(OutputMaker makeOutput,
-                                 std::chrono::milliseconds endWait = std::chrono::milliseconds(200));
+                                 std::chrono::milliseconds endWait = std::chrono::milliseconds(200),
+                                 std::chrono::milliseconds restAfter = std::chrono::seconds(3));
     ~ThreadedSoundPlayer() override;
     void play(const QString& path) override;
 

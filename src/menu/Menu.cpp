@@ -4,21 +4,21 @@
 #include "app/App.h"
 #include "app/GameWindow.h"
 #include "app/Look.h"
+#include "menu/MenuArt.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int PanelWidth = 929;
 constexpr int PanelHeight = 687;
-constexpr int QuarterWidth = 464;
-constexpr int QuarterHeight = 343;
-// Where each cover piece lies at the start; the cover picture is cut at the
-// same places so that the four pieces show it whole.
-constexpr QPoint QuarterStart[4] = {{0, 0}, {464, 0}, {0, 343}, {463, 342}};
 
 // The game buttons in screen order; captions and faces come from the game table.
 struct GameButton {
@@ -39,6 +39,9 @@ Menu::Menu(App& app)
       MusicTimer(app.clock(), 500, [this] { MusicTimerTick(); }),
       app_(app)
 {
+    // Decoding the two pictures is most of the work before the first frame:
+    // it runs on a thread of its own while the window is built.
+    std::future<MenuArt> art = std::async(std::launch::async, readMenuArt);
     setWindowTitle("Lorvanta");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -47,10 +50,10 @@ Menu::Menu(App& app)
     Background = new QLabel(this);
     Background->resize(PanelWidth, PanelHeight);
     setBackgroundColour(Background, Qt::white);
-    Background->setPixmap(QPixmap(":/art/menu.jpg"));
 
     buildButtons();
     buildCover();
+    showArt(art.get());
     placeMainWindow(*this, 934, 704);
 }
 
@@ -72,23 +75,49 @@ void Menu::buildButtons()
     connect(Command9, &QPushButton::clicked, this, [this] { switchMusic(); });
 }
 
+// The desktop's font catalogue is read the first time any text is measured,
+// which can take a tenth of a second. The first frame shows no text, so the
+// captions are measured on a thread once it is painted, while the cover is
+// shown: the cover then opens without a stall when it uncovers the first
+// button.
+void Menu::lookUpCaptionFonts()
+{
+    std::vector<std::pair<QFont, QString>> captions;
+    for (const QPushButton* button : Background->findChildren<QPushButton*>())
+        captions.emplace_back(button->font(), button->text());
+    captionFonts_ = std::async(std::launch::async, [captions = std::move(captions)] {
+        for (const auto& [font, text] : captions)
+            QFontMetrics(font).horizontalAdvance(text);
+    });
+}
+
 void Menu::buildCover()
 {
-    const QPixmap cover(":/art/cover.jpg");
     for (int q = 0; q < 4; ++q) {
-        const QPoint at = QuarterStart[q];
         Quarter[q] = new QLabel(Background);
-        Quarter[q]->setGeometry(at.x(), at.y(), QuarterWidth, QuarterHeight);
+        Quarter[q]->setGeometry(QRect(QuarterStart[q], QuarterSize));
         setBackgroundColour(Quarter[q], QColor(0xC0, 0xC0, 0xC0));
         Quarter[q]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QPixmap piece = cover.copy(at.x(), at.y(), q == 2 ? 465 : QuarterWidth, QuarterHeight);
-        if (q == 0) {
-            Quarter[q]->setPixmap(piece);
-        } else {
+        if (q > 0) {
             Picture1[q] = new QLabel(Quarter[q]);
-            Picture1[q]->setGeometry(0, 0, q == 2 ? 465 : QuarterWidth, QuarterHeight);
-            Picture1[q]->setPixmap(piece);
+            Picture1[q]->setGeometry(QRect(QPoint(0, 0), coverPieceSize(q)));
         }
+    }
+}
+
+void Menu::showArt(MenuArt art)
+{
+    Background->setPixmap(QPixmap::fromImage(std::move(art.menu)));
+    for (int q = 0; q < 4; ++q)
+        (q == 0 ? Quarter[q] : Picture1[q])->setPixmap(QPixmap::fromImage(std::move(art.coverPieces[q])));
+}
+
+void Menu::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!fontsAsked_) {
+        fontsAsked_ = true;
+        QTimer::singleShot(0, this, [this] { lookUpCaptionFonts(); });  // once the frame is on the screen
     }
 }
 
@@ -122,8 +151,8 @@ void Menu::Timer2Tick()
     ++coverSteps_;
     const int narrower = 4 * coverSteps_;
     const int lower = static_cast<int>(std::lround(coverSteps_ * 8.0 / 3.0));
-    const int width = QuarterWidth - narrower;
-    const int height = QuarterHeight - lower;
+    const int width = QuarterSize.width() - narrower;
+    const int height = QuarterSize.height() - lower;
     for (int q = 0; q < 4; ++q) {
         const bool right = q == 1 || q == 3;
         const bool bottom = q >= 2;

@@ -5,8 +5,10 @@
 
 #include <QWidget>
 #include <array>
+#include <future>
 
 class App;
+struct MenuArt;
 class QLabel;
 class QPushButton;
 
@@ -35,12 +37,15 @@ public:
     Timer MusicTimer;  // plays the music once more
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildButtons();
+    void lookUpCaptionFonts();
     void buildCover();
+    void showArt(MenuArt art);
     void Timer1Tick();
     void Timer2Tick();
     void MusicTimerTick();
@@ -50,4 +55,6 @@ private:
 
     App& app_;
     int coverSteps_ = 0;
+    bool fontsAsked_ = false;
+    std::future<void> captionFonts_;
 };

@@ -79,6 +79,7 @@ public:
         std::mutex mutex;
         std::condition_variable changed;
         QList<int> sampleCounts;  // one entry per sound started
+        int rests = 0;
         bool frozen = false;
         bool released = false;
     };
@@ -90,6 +91,13 @@ public:
         log_->sampleCounts << static_cast<int>(sound.samples.size() / 2);
         log_->changed.notify_all();
         log_->changed.wait(lock, [this] { return !log_->frozen || log_->released; });
+    }
+
+    void rest() override
+    {
+        std::lock_guard lock(log_->mutex);
+        ++log_->rests;
+        log_->changed.notify_all();
     }
 
 private:
@@ -141,6 +149,7 @@ private slots:
     void playsOnlyFilesThatOpen();
     void neverWaitsForAPipe();
     void playerSkipsWhatItCannotPlay();
+    void playerRestsTheDeviceWhenQuiet();
     void playerEndsAtOnceWhenTheDeviceIsStuck();
     void playerSurvivesAnything();
     void newestSoundCutsTheOldOnTheDevice();
@@ -264,6 +273,30 @@ void TestSound::playerSkipsWhatItCannotPlay()
     }
     QVERIFY(!fifo.readerWasStuck());
     QCOMPARE(log->sampleCounts, QList<int>{3});
+}
+
+void TestSound::playerRestsTheDeviceWhenQuiet()
+{
+    // The device is let go once after the last sound, not before the first,
+    // and taken again by the next sound.
+    QTemporaryDir folder;
+    const QString good = folder.path() + "/good.wav";
+    writeFile(good, wav(1, 1, 16, bytesOf<qint16>({1, 2})));
+    auto log = std::make_shared<FakeOutput::Log>();
+    const auto rests = [&log] {
+        std::lock_guard lock(log->mutex);
+        return log->rests;
+    };
+    ThreadedSoundPlayer player(fakeOutput(log), std::chrono::milliseconds(200), std::chrono::milliseconds(40));
+    QTest::qWait(120);
+    QCOMPARE(rests(), 0);
+    for (int sound = 1; sound <= 2; ++sound) {
+        player.play(good);
+        QVERIFY(started(*log, sound));
+        QTRY_COMPARE(rests(), sound);
+        QTest::qWait(120);
+        QCOMPARE(rests(), sound);  // once, not again and again
+    }
 }
 
 void TestSound::playerEndsAtOnceWhenTheDeviceIsStuck()

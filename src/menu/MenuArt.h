@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <array>
+
+// The size of a cover piece at the start; piece 2 is one pixel wider.
+inline constexpr QSize QuarterSize(464, 343);
+// Where each cover piece lies at the start; the cover picture is cut at the
+// same places so that the four pieces show it whole.
+inline constexpr std::array<QPoint, 4> QuarterStart{{{0, 0}, {464, 0}, {0, 343}, {463, 342}}};
+
+QSize coverPieceSize(int quarter);
+
+// The menu's artwork, decoded: the picture behind the buttons and the cover
+// cut into its four pieces.
+struct MenuArt {
+    QImage menu;
+    std::array<QImage, 4> coverPieces;
+};
+
+// Decodes and cuts the artwork. It touches no widget, so it may run on a
+// thread of its own while the window is built.
+MenuArt readMenuArt();
