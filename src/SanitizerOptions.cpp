@@ -23,7 +23,7 @@ extern "C" const char* __asan_default_options()
 // Lorvanta's own may be listed here.
 extern "C" const char* __lsan_default_suppressions()
 {
-    // On a desktop, Qt reads the session bus from a thread of its own, which
+    // On a desktop, Qt reads the desktop's D-Bus from a thread of its own, which
     // is still running when the program ends; the leak checker then finds no
     // pointer to a message buffer that libdbus has grown for it.
     //
