@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -100,10 +101,8 @@ public:
         : screen_(screen), figures_(figures), program_((screen.forget(), program)), start_(Clock::now())
     {
         home_ = screen_.nextFrame(start_);
-        if (!home_.seen()) {
-            std::fprintf(stderr, "%s showed no window within 20 s\n", program);
-            std::exit(1);
-        }
+        if (!home_.seen())
+            throw std::runtime_error(std::string(program) + " showed no window within 20 s");
     }
 
     const Frame& home() const { return home_; }
@@ -114,32 +113,31 @@ public:
     Frame open(const std::string& name, const std::function<void()>& act)
     {
         screen_.forget();
-        const Clock::time_point start = Clock::now();
+        lastStart_ = Clock::now();
         const double busy = program_.busyMs();
         act();
-        return record(name, screen_.nextFrame(start), busy);
+        return record(name, screen_.nextFrame(lastStart_), busy);
     }
 
-    // Times the window the last one opens by itself after `timersMs`, from
-    // its first frame; the wait of those timers is taken off.
+    // Times the window that the last one opens by itself, once its own
+    // `timersMs` have passed: the time from the click that opened the last
+    // one less those timers, and the processor time since the last one's
+    // first frame.
     Frame follow(const std::string& name, double timersMs)
     {
-        const Clock::time_point start = Clock::now();
         const double busy = program_.busyMs();
-        Frame frame = screen_.nextFrame(start);
-        if (frame.seen())
-            frame.paintedMs -= timersMs;
-        return record(name, frame, busy);
+        return record(name, screen_.nextFrame(lastStart_), busy, timersMs);
     }
 
 private:
-    Frame record(const std::string& name, const Frame& frame, double busyBefore)
+    Frame record(const std::string& name, const Frame& frame, double busyBefore, double timersMs = 0)
     {
-        if (!frame.seen()) {
-            std::fprintf(stderr, "%s did not show within 20 s\n", name.c_str());
-            std::exit(1);
-        }
-        figures_.add(name, timesOpened_[name]++, {frame.paintedMs, program_.busyMs() - busyBefore});
+        if (!frame.seen())
+            throw std::runtime_error(name + " did not show within 20 s");
+        const Sample sample{frame.paintedMs - timersMs, program_.busyMs() - busyBefore};
+        figures_.add(name, timesOpened_[name]++, sample);
+        std::printf("  %-24s mapped %6.0f ms, painted %6.0f ms, processor %6.1f ms\n", name.c_str(), frame.mappedMs,
+                    sample.ms, sample.busyMs);
         return frame;
     }
 
@@ -147,9 +145,19 @@ private:
     Figures& figures_;
     Launched program_;
     Clock::time_point start_;
+    Clock::time_point lastStart_;  // of the last opening
     Frame home_;
     std::map<std::string, int> timesOpened_;
 };
+
+// Closes a dialog with Escape, the pointer over it so that the key reaches it.
+void escape(ScreenWatch& screen, const Frame& dialog)
+{
+    screen.pointAt(dialog);
+    screen.idle(300);
+    screen.key("Escape");
+    screen.idle(700);
+}
 
 // The bare window opens its dialog twice; returns its memory then.
 double bareRound(ScreenWatch& screen, const char* baseline, Figures& figures)
@@ -157,10 +165,7 @@ double bareRound(ScreenWatch& screen, const char* baseline, Figures& figures)
     Session bare(screen, baseline, figures);
     screen.idle(2000);
     for (int opening = 0; opening < 2; ++opening) {
-        bare.open("bare dialog", [&] { screen.click(bare.home().x + 400, bare.home().y + 300); });
-        screen.idle(300);
-        screen.key("Escape");
-        screen.idle(500);
+        escape(screen, bare.open("bare dialog", [&] { screen.click(bare.home().x + 400, bare.home().y + 300); }));
     }
     return bare.program().residentMiB();
 }
@@ -184,30 +189,21 @@ double programRound(ScreenWatch& screen, const char* program, Figures& figures)
     };
 
     const Frame memory = lorvanta.open(GameTitles[1], click(menu, MenuButtons[1]));
-    lorvanta.follow("player set-up", 20 + 500);  // the game's opening timers
+    screen.pointAt(lorvanta.follow("player set-up", 20 + 500));  // after the game's opening timers
+    screen.idle(300);
     screen.type("ana");
     screen.key("Return");
     screen.type("bea");
-    lorvanta.open("Los temas", [&] { screen.key("Return"); });
+    screen.pointAt(lorvanta.open("Los temas", [&] { screen.key("Return"); }));
     screen.idle(300);
     screen.key("Down");
     screen.key("Return");  // the first topic
     screen.idle(1000);
     for (int opening = 0; opening < 2; ++opening) {
-        lorvanta.open("Opciones", click(memory, MemoryChoices));
-        screen.idle(300);
-        screen.key("Escape");
-        screen.idle(500);
-        lorvanta.open("Notas", click(memory, MemoryNotes));
-        screen.idle(300);
-        screen.key("Escape");
-        screen.idle(500);
-        if (opening == 0) {
-            lorvanta.open("Los temas", click(memory, MemoryWords));
-            screen.idle(300);
-            screen.key("Escape");
-            screen.idle(500);
-        }
+        escape(screen, lorvanta.open("Opciones", click(memory, MemoryChoices)));
+        escape(screen, lorvanta.open("Notas", click(memory, MemoryNotes)));
+        if (opening == 0)
+            escape(screen, lorvanta.open("Los temas", click(memory, MemoryWords)));
     }
     leave(memory, 2);
 
@@ -218,10 +214,9 @@ double programRound(ScreenWatch& screen, const char* program, Figures& figures)
                 continue;  // opened above
             const Frame game = lorvanta.open(GameTitles[number - 1], click(menu, MenuButtons[number - 1]));
             if (number == 1) {
-                lorvanta.follow("player set-up", 50 + 500);  // "¡Burro!" asks for the keys
-                screen.idle(300);
-                screen.key("Escape");  // the menu comes back
-                screen.idle(1000);
+                // "¡Burro!" asks for the keys too; cancelled, it goes back to the menu.
+                escape(screen, lorvanta.follow("player set-up", 50 + 500));
+                screen.idle(500);
             } else {
                 screen.idle(1500);  // the opening sequence
                 leave(game, number);
@@ -237,6 +232,7 @@ double programRound(ScreenWatch& screen, const char* program, Figures& figures)
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it comes
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_open_window <program> <baseline> [rounds]\n");
         return 2;
@@ -256,10 +252,16 @@ int main(int argc, char* argv[])
     std::printf("%s\n", loadAverage().c_str());
     Figures bare, lorvanta;
     std::vector<double> bareResident, programResident;
-    for (int round = 0; round < rounds; ++round) {
-        bareResident.push_back(bareRound(screen, argv[2], bare));
-        programResident.push_back(programRound(screen, argv[1], lorvanta));
-        std::printf("round %d done, %s\n", round + 1, loadAverage().c_str());
+    try {
+        for (int round = 0; round < rounds; ++round) {
+            bareResident.push_back(bareRound(screen, argv[2], bare));
+            programResident.push_back(programRound(screen, argv[1], lorvanta));
+            std::printf("round %d done, %s\n", round + 1, loadAverage().c_str());
+        }
+    } catch (const std::runtime_error& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        std::filesystem::remove_all(scratch);
+        return 1;
     }
     std::printf("medians of %d rounds, against the bare dialog's first and second opening:\n", rounds);
     bare.print(bare);

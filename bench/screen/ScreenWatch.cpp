@@ -201,6 +201,11 @@ Frame ScreenWatch::nextFrame(Clock::time_point start, double timeoutMs)
             frame.y = mapped.y;
             frame.width = mapped.width;
             frame.height = mapped.height;
+            // A window shown again keeps its place in the stack, under windows
+            // made after it; without a window manager to raise it, the watch
+            // does, as a window manager would.
+            XRaiseWindow(display_, frame.window);
+            XFlush(display_);
         } else if (event.type == damageEvent_ + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
             if (frame.mappedMs >= 0 && inside(damage.area, mapped))
@@ -225,6 +230,12 @@ void ScreenWatch::click(int x, int y)
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XFlush(display_);
+}
+
+void ScreenWatch::pointAt(const Frame& window)
+{
+    XTestFakeMotionEvent(display_, -1, window.x + window.width / 2, window.y + window.height / 2, CurrentTime);
     XFlush(display_);
 }
 

@@ -83,6 +83,7 @@ public:
 
     // Input as a person gives it, through the XTEST extension.
     void click(int x, int y);
+    void pointAt(const Frame& window);  // the pointer to its middle, for its keys
     void key(const char* keysym);
     void type(const char* text);
 

@@ -63,6 +63,7 @@ void printRatio(const char* what, const char* unit, const std::vector<double>& b
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it comes
     const bool busy = argc > 1 && std::strcmp(argv[1], "--busy") == 0;
     if (busy) {
         --argc;
