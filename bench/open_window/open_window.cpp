@@ -183,8 +183,16 @@ double programRound(ScreenWatch& screen, const char* program, Figures& figures)
             screen.click(p.x, p.y);
         };
     };
+    // "Menú", pressed again should the first press come before the game
+    // takes clicks.
     const auto leave = [&](const Frame& game, int number) {
-        click(game, LeaveButtons[number - 1])();
+        for (int tries = 0; tries < 5; ++tries) {
+            screen.forget();
+            const Clock::time_point start = Clock::now();
+            click(game, LeaveButtons[number - 1])();
+            if (screen.nextFrame(start, 2000).seen())
+                break;
+        }
         screen.idle(1000);
     };
 
