@@ -39,7 +39,7 @@ namespace {
 QIcon programIcon()
 {
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "64", "128"})
+    for (const char* size : {"16", "24", "32", "48", "64", "128"})
         icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
     icon.addFile(":/art/icon.png");
     return icon;
@@ -50,7 +50,7 @@ QIcon programIcon()
 void App::Main()
 {
     Menu& home = menu();
-    // Decoding the icon's six sizes is not needed for the first frame.
+    // Decoding the icon's seven sizes is not needed for the first frame.
     QObject::connect(&home, &Menu::startUpFinished, [] { QApplication::setWindowIcon(programIcon()); });
     home.Timer1.start();
     home.show();
