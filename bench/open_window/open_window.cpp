@@ -95,9 +95,9 @@ private:
 };
 
 // One program on the screen, its openings timed.
-class Session {
+class ProgramOnScreen {
 public:
-    Session(ScreenWatch& screen, const char* program, Figures& figures)
+    ProgramOnScreen(ScreenWatch& screen, const char* program, Figures& figures)
         : screen_(screen), figures_(figures), program_((screen.forget(), program)), start_(Clock::now())
     {
         home_ = screen_.nextFrame(start_);
@@ -109,7 +109,7 @@ public:
     Launched& program() { return program_; }
 
     // Does `act` and times the window it opens; its name's first or second
-    // opening, by how often it was timed this session.
+    // opening, by how often it was timed since the program started.
     Frame open(const std::string& name, const std::function<void()>& act)
     {
         screen_.forget();
@@ -162,7 +162,7 @@ void escape(ScreenWatch& screen, const Frame& dialog)
 // The bare window opens its dialog twice; returns its memory then.
 double bareRound(ScreenWatch& screen, const char* baseline, Figures& figures)
 {
-    Session bare(screen, baseline, figures);
+    ProgramOnScreen bare(screen, baseline, figures);
     screen.idle(2000);
     for (int opening = 0; opening < 2; ++opening) {
         escape(screen, bare.open("bare dialog", [&] { screen.click(bare.home().x + 400, bare.home().y + 300); }));
@@ -175,7 +175,7 @@ double bareRound(ScreenWatch& screen, const char* baseline, Figures& figures)
 // Adds its memory once every window has been opened to `resident`.
 void programRound(ScreenWatch& screen, const char* program, Figures& figures, std::vector<double>& resident)
 {
-    Session lorvanta(screen, program, figures);
+    ProgramOnScreen lorvanta(screen, program, figures);
     const Frame menu = lorvanta.home();
     screen.idle(5000);  // the cover opens; the captions' fonts are looked up
     const auto click = [&](const Frame& window, Point at) {
