@@ -85,7 +85,7 @@ void Skeleton::ShowNext()
     if (!next) {
         TimerNext.stop();
         app_.PlayEffectIfOn("success.wav");
-        frame.showResult({"¡ Muy bien !", " Well done! "}, {u"%1 palabras"_s.arg(s.WordCount)}, ResultPlace);
+        frame.showResult({"¡ Muy bien !", " Well done! "}, {u"%1 palabras"_s.arg(s.WordCount), u" %1 words "_s.arg(s.WordCount)}, ResultPlace);
         frame.reset();
         return;
     }
