@@ -15,13 +15,22 @@ namespace {
 
 class FakeGame : public QWidget, private FrameGame {
 public:
-    FakeGame(App& app, Game game) : frame(app, *this, gameInfo(game), *this) {}
+    FakeGame(App& app, Game game)
+        : frame(app, *this, gameInfo(game), *this), Ticking(app.clock(), 10000, [this] { calls << "tick"; })
+    {
+        frame.ownTimers({&Ticking});
+    }
     GameFrame frame;
+    Timer Ticking;  // handed to the frame, running from "Comenzar" on
     QStringList calls;
 
 private:
-    void StartAction() override { calls << "StartAction"; }
-    void StopAction() override { calls << "StopAction"; }
+    void StartAction() override
+    {
+        calls << "StartAction";
+        Ticking.start();
+    }
+    void StopAction() override { calls << (Ticking.isActive() ? "StopAction, timer running" : "StopAction"); }
     void showBoard(bool shown) override { calls << (shown ? "board shown" : "board hidden"); }
     void afterOptions() override { calls << "afterOptions"; }
     void afterPlayerSetUp() override { calls << "afterPlayerSetUp"; }
@@ -173,7 +182,10 @@ void TestFrameGame::stopOwnsTheFramesPart()
     g.frame.showTurn();
     g.frame.Timer3.start();
     QTest::mouseClick(g.frame.Command2, Qt::LeftButton);
+    // The game's timers are stopped before its own part of the stop.
     QCOMPARE(g.calls, (QStringList{"StartAction", "StopAction", "board shown"}));
+    t_->clock.advance(20000);
+    QCOMPARE(g.calls.last(), "board shown");
     QVERIFY(!g.frame.Timer3.isActive());
     QVERIFY(g.frame.Command1->isVisible() && !g.frame.Command2->isVisible());
     QVERIFY(!g.frame.PlayerName->isVisible());

@@ -101,6 +101,8 @@ private slots:
     void completingTheWordWins();
     void usedLettersAreIgnored();
     void aLetterDuringTheCheckIsOnlySpoken();
+    void nothingHappensAfterParar_data();
+    void nothingHappensAfterParar();
     void longWordLineShrinksToFit();
     void twoGamesNeverShareATopicAndSkipAMissingOne();
     void menuForgetsTheTopic();
@@ -312,6 +314,41 @@ void TestHangman::aLetterDuringTheCheckIsOnlySpoken()
     QCOMPARE(sounds(), (QStringList{"Alphabet79.wav", "Alphabet88.wav", "error.wav"}));
     QVERIFY(h.Letter('O')->isEnabled());
     QVERIFY(!h.Letter('X')->isEnabled());
+}
+
+void TestHangman::nothingHappensAfterParar_data()
+{
+    // The letters clicked before "Parar", and how long after the last one.
+    QTest::addColumn<QByteArray>("letters");
+    QTest::addColumn<int>("waitMs");
+    QTest::newRow("letter being said") << QByteArray("S") << 0;
+    QTest::newRow("letter being checked") << QByteArray("S") << 300;
+    QTest::newRow("last letter, before the answer") << QByteArray("SOEL") << 900;
+    QTest::newRow("lost, swinging") << QByteArray("ABCDFGHI") << 900;
+    QTest::newRow("answer shown, before the result") << QByteArray("ABCDFGHI") << 2200;
+}
+
+// Whatever the game is waiting for, "Parar" ends it: no letter is said or
+// checked, the figure stops, no answer and no result come.
+void TestHangman::nothingHappensAfterParar()
+{
+    QFETCH(QByteArray, letters);
+    QFETCH(int, waitMs);
+    Hangman& h = game();
+    start(6);  // el sol
+    for (int i = 0; i < letters.size() - 1; ++i)
+        click(letters[i]);
+    QTest::mouseClick(h.Letter(letters.back()), Qt::LeftButton);
+    t_->clock.advance(waitMs);
+    QTest::mouseClick(h.frame.Command2, Qt::LeftButton);
+    const QStringList heard = sounds();
+    t_->clock.advance(10000);
+    QCOMPARE(sounds(), heard);
+    QVERIFY(t_->modal.shown.isEmpty());
+    QCOMPARE(wordLine(), "");
+    QVERIFY(h.PictureBox->pixmap().isNull());
+    for (ManBox* box : h.HangmanFrame->Man)
+        QVERIFY(box->isHidden());
 }
 
 void TestHangman::longWordLineShrinksToFit()

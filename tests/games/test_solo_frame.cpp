@@ -14,23 +14,34 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A one-player game that only records what its frame asks of it.
-class FakeSolo : public QWidget, public SoloGame {
+class FakeSolo : public QWidget, public GameHooks {
 public:
-    FakeSolo(App& app, Game game) : frame(app, *this, gameInfo(game), *this) {}
+    FakeSolo(App& app, Game game)
+        : frame(app, *this, gameInfo(game), *this), Ticking(app.clock(), 10000, [this] { calls << "tick"; })
+    {
+        frame.ownTimers({&Ticking});
+    }
 
-    void Reset() override { calls << "Reset"; }
-    void Start() override { calls << "Start"; }
+    void StopAction() override { calls << (Ticking.isActive() ? "StopAction, timer running" : "StopAction"); }
+    void StartAction() override
+    {
+        calls << "StartAction";
+        Ticking.start();
+    }
     bool previewKey(QKeyEvent& key) override
     {
         calls << "key " + QKeySequence(key.key()).toString();
         return key.key() == Qt::Key_X;  // x is used up, every other key goes on
     }
-    void optionsClosed() override { calls << "optionsClosed"; }
+    void afterOptions() override { calls << "afterOptions"; }
 
     SoloFrame frame;
+    Timer Ticking;  // handed to the frame, running from "Comenzar" on
     QStringList calls;
 };
 
@@ -148,17 +159,17 @@ void TestSoloFrame::buttons_data()
     QTest::newRow("Millonario: 2") << Game::Millionaire << 2 << "Parar" << " Stop " << QRect(410, 536, 125, 41);
     QTest::newRow("Millonario: 5") << Game::Millionaire << 5 << "Opciones" << " Options " << QRect(380, 536, 185, 41);
     QTest::newRow("Millonario: 7") << Game::Millionaire << 7 << "Notas" << " Notes" << QRect(168, 536, 185, 41);
-    QTest::newRow("Millonario: 8") << Game::Millionaire << 8 << u"Menú"_qs << " Menu " << QRect(592, 536, 185, 41);
+    QTest::newRow("Millonario: 8") << Game::Millionaire << 8 << u"Menú"_s << " Menu " << QRect(592, 536, 185, 41);
     QTest::newRow("Juego del ahorcado: 1") << Game::Hangman << 1 << "Comenzar" << " Start " << QRect(400, 480, 125, 41);
     QTest::newRow("Juego del ahorcado: 2") << Game::Hangman << 2 << "Parar" << " Stop " << QRect(400, 536, 125, 41);
     QTest::newRow("Juego del ahorcado: 5") << Game::Hangman << 5 << "Opciones" << "" << QRect(372, 536, 185, 41);
     QTest::newRow("Juego del ahorcado: 7") << Game::Hangman << 7 << "Notas" << "" << QRect(152, 536, 185, 41);
-    QTest::newRow("Juego del ahorcado: 8") << Game::Hangman << 8 << u"Menú"_qs << "" << QRect(592, 536, 185, 41);
+    QTest::newRow("Juego del ahorcado: 8") << Game::Hangman << 8 << u"Menú"_s << "" << QRect(592, 536, 185, 41);
     QTest::newRow("Rompecabezas: 1") << Game::Jigsaw << 1 << "Comenzar" << " Start " << QRect(410, 472, 125, 41);
     QTest::newRow("Rompecabezas: 2") << Game::Jigsaw << 2 << "Parar" << " Stop " << QRect(410, 576, 125, 41);
     QTest::newRow("Rompecabezas: 5") << Game::Jigsaw << 5 << "Opciones" << " Options " << QRect(380, 536, 185, 41);
     QTest::newRow("Rompecabezas: 7") << Game::Jigsaw << 7 << "Notas" << " Notes " << QRect(168, 536, 185, 41);
-    QTest::newRow("Rompecabezas: 8") << Game::Jigsaw << 8 << u"Menú"_qs << "" << QRect(592, 536, 185, 41);
+    QTest::newRow("Rompecabezas: 8") << Game::Jigsaw << 8 << u"Menú"_s << "" << QRect(592, 536, 185, 41);
 }
 
 void TestSoloFrame::buttons()
@@ -191,7 +202,7 @@ void TestSoloFrame::idleAndPlaying()
     QVERIFY(!f.Timer1.isActive());
     QVERIFY(idle());
     QCOMPARE(solo.focusWidget(), f.Command1);
-    QCOMPARE(solo.calls, QStringList{"Reset"});
+    QCOMPARE(solo.calls, QStringList{"StopAction"});
 
     QTest::mouseClick(f.Command1, Qt::LeftButton);
     QVERIFY(playing());
@@ -200,7 +211,10 @@ void TestSoloFrame::idleAndPlaying()
     QVERIFY(idle());
     QVERIFY(!t_->state().InputReady);
     QCOMPARE(solo.focusWidget(), f.Command1);
-    QCOMPARE(solo.calls, (QStringList{"Reset", "Start", "Reset"}));
+    // The game's timers are stopped before its own part of the stop.
+    QCOMPARE(solo.calls, (QStringList{"StopAction", "StartAction", "StopAction"}));
+    t_->clock.advance(20000);
+    QCOMPARE(solo.calls.last(), "StopAction");
 }
 
 void TestSoloFrame::notesAndOptions()
@@ -214,7 +228,7 @@ void TestSoloFrame::notesAndOptions()
     });
     t_->state().CurrentGame = Game::Millionaire;
     QTest::mouseClick(solo.frame.Command5, Qt::LeftButton);
-    QCOMPARE(solo.calls.last(), "optionsClosed");
+    QCOMPARE(solo.calls.last(), "afterOptions");
     solo.frame.Command8->setFocus();
     QTest::mouseClick(solo.frame.Command7, Qt::LeftButton);
     QCOMPARE(t_->modal.shown, (QStringList{"Options", "Help"}));
@@ -249,7 +263,7 @@ void TestSoloFrame::keysArePreviewedOnceBeforeTheFocusedControl()
 
     // Space reaches the window, then presses the focused button.
     QTest::keyClick(solo.frame.Command1, Qt::Key_Space);
-    QCOMPARE(solo.calls.mid(1), (QStringList{"key Space", "Start"}));
+    QCOMPARE(solo.calls.mid(1), (QStringList{"key Space", "StartAction"}));
     QCOMPARE(clicks, 1);
     // A key the game uses up never reaches the button.
     solo.frame.Command1->show();
@@ -298,7 +312,7 @@ void TestSoloFrame::noUsableTopicLeftGoesBackToTheMenu()
     QVERIFY(!solo.frame.loadRandomTopic());
     QCOMPARE(t_->modal.shown, QStringList{"QMessageBox"});
     QVERIFY2(message.contains("Words_s.txt"), qPrintable(message));
-    QCOMPARE(solo.calls.last(), "Reset");
+    QCOMPARE(solo.calls.last(), "StopAction");
     QVERIFY(t_->app.menu().isVisible());
     QVERIFY(!solo.isVisible());
     QVERIFY(!s.CurrentGame);

@@ -12,6 +12,7 @@
 #include "dialogs/GetNames.h"
 #include "dialogs/GetWords.h"
 #include "dialogs/WinGame.h"
+#include "games/KeyPreview.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,7 @@ GameFrame::GameFrame(App& app, QWidget& window, const GameInfo& game, FrameGame&
         PlayerName = makeLabel(Background, {}, layout_.turnLabel->x(), layout_.turnLabel->y(), 0, 0, comicFont(14.25));
         PlayerName->hide();
     }
+    new KeyPreview(window_, [this](QKeyEvent& key) { return game_.previewKey(key); });
 }
 
 SharedState& GameFrame::state() const
@@ -150,9 +152,15 @@ void GameFrame::showBar(BarState barState)
     Replay->hide();  // the viewer shows it with its first word
 }
 
+void GameFrame::showStopButton(bool shown)
+{
+    Command2->setVisible(shown);
+}
+
 void GameFrame::stop()
 {
     Timer3.stop();
+    gameTimers_.stopAll();
     game_.StopAction();
     showStopped();
 }
@@ -353,6 +361,20 @@ CardLine GameFrame::winnerLine(int player) const
 {
     const QString& name = playerName(state(), player);
     return {name + " gana!", winsToolTip(name), playerColour(player)};
+}
+
+GameResult GameFrame::winnerResult(int player) const
+{
+    const bool computerWon = isComputer(playerName(state(), player));
+    return {{}, winnerLine(player), computerWon ? "laugh.wav" : "success.wav"};
+}
+
+void GameFrame::awaitMove(Timer& computerMove)
+{
+    if (computerToMove(state()))
+        computerMove.start();
+    else
+        state().InputReady = true;
 }
 
 void GameFrame::announce(const GameResult& result, int top, std::optional<int> left)

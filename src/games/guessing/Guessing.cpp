@@ -45,6 +45,7 @@ Guessing::Guessing(App& app)
       }),
       app_(app)
 {
+    frame.ownTimers({&Timer2, &Timer4, &Timer5});
     PictureBox = frame.ViewerFrame;
     Image1 = frame.ViewerImage;
     WordBox = frame.ViewerWord;
@@ -330,14 +331,11 @@ void Guessing::ShowResult()
     const SharedState& s = state();
     const int winner = s.PointsA > s.PointsB ? PlayerA : PlayerB;
     CurrentName = playerName(s, winner);
-    frame.announce({{}, frame.winnerLine(winner), isComputer(CurrentName) ? "laugh.wav" : "success.wav"},
-                   WinnerCardTop);
+    frame.announce(frame.winnerResult(winner), WinnerCardTop);
 }
 
 void Guessing::StopAction()
 {
-    for (Timer* timer : {&Timer2, &Timer4, &Timer5})
-        timer->stop();
     AccentChars->hide();
     Picture2->hide();
     Command10->hide();

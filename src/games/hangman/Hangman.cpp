@@ -56,6 +56,7 @@ Hangman::Hangman(App& app)
       TimerFinal(app.clock(), 1800, [this] { AnnounceResult(); }),
       app_(app)
 {
+    frame.ownTimers({&TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice});
     buildControls();
 }
 
@@ -116,7 +117,7 @@ bool Hangman::previewKey(QKeyEvent& key)
     int c = typed[0].unicode();
     if (c >= FirstLetter + SmallOffset && c <= LastLetter + SmallOffset)
         c -= SmallOffset;
-    if (c < FirstLetter || c > LastLetter || !Letter(c)->isEnabled())
+    if (c < FirstLetter || c > LastLetter || Word.used(c))
         return false;
     LetterClick(c);
     return true;
@@ -135,7 +136,7 @@ void Hangman::enableLetters()
 
 // --- A game ------------------------------------------------------------------
 
-void Hangman::Start()
+void Hangman::StartAction()
 {
     TimerSwing.stop();
     enableLetters();
@@ -184,7 +185,7 @@ void Hangman::CheckLetter()
         if (!Word.lost())
             s.InputReady = true;
     }
-    Letter(ChosenLetter)->setEnabled(false);  // each letter once a game
+    Letter(ChosenLetter)->setEnabled(!Word.used(ChosenLetter));  // each letter once a game
 }
 
 void Hangman::DrawNextPart()
@@ -231,10 +232,9 @@ void Hangman::AnnounceResult()
 
 // The game's part of every reset: the gallows alone, every letter free and
 // captioned as the options say, the word line and the picture box empty.
-void Hangman::Reset()
+void Hangman::StopAction()
 {
-    for (Timer* timer : {&TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice})
-        timer->stop();
+    Word = {};
     SetLetterCaptions();
     HangmanFrame->clearFigure();
     enableLetters();

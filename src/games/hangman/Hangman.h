@@ -20,7 +20,7 @@ struct SharedState;
 // occurs; a wrong one adds a part to the figure under the gallows, and the
 // eighth completes it: the figure swings and the game is lost. At the end
 // the whole word, its picture and its recording are given, then the result.
-class Hangman : public QWidget, private SoloGame {
+class Hangman : public QWidget, private GameHooks {
     Q_OBJECT
 public:
     static constexpr Game Id = Game::Hangman;
@@ -56,10 +56,10 @@ public:
 
 private:
     // The game's part of the shared window.
-    void Reset() override;
-    void Start() override;
+    void StartAction() override;
+    void StopAction() override;
     bool previewKey(QKeyEvent& key) override;
-    void optionsClosed() override { SetLetterCaptions(); }
+    void afterOptions() override { SetLetterCaptions(); }
 
     void buildControls();
     void NewWord();

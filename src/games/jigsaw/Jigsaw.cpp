@@ -35,6 +35,7 @@ Jigsaw::Jigsaw(App& app)
       TimerEndGame(app.clock(), 1700, [this] { TimerEndGameTick(); }),
       app_(app)
 {
+    frame.ownTimers({&TimerShowPicture, &TimerEndGame, &Timer2});
     buildPicture();
     buildAnswer();
     buildKeyboards();
@@ -116,10 +117,8 @@ void Jigsaw::buildScore()
 
 // --- Stopped and started --------------------------------------------------------
 
-void Jigsaw::Reset()
+void Jigsaw::StopAction()
 {
-    for (Timer* timer : {&TimerShowPicture, &TimerEndGame, &Timer2})
-        timer->stop();
     Command3->hide();
     MyScore->clear();
     MyScore->hide();
@@ -135,7 +134,7 @@ void Jigsaw::Reset()
     SetLetterCaptions();
 }
 
-void Jigsaw::Start()
+void Jigsaw::StartAction()
 {
     TotalScore = 0;
     MyScore->setText("0");
@@ -285,10 +284,10 @@ void Jigsaw::TimerEndGameTick()
     MyScore->setText(QString::number(TotalScore));
     const PuzzleVerdict verdict = puzzleVerdict(PuzzleSolved, AttemptNumber, PuzzleNumber, TotalScore);
     app_.PlayEffectIfOn(verdict.effect);
-    frame.Command2->hide();
+    frame.showStopButton(false);
     frame.showResult({verdict.praise, verdict.praiseTip},
                      {verdict.result, verdict.resultTip, Qt::black, VerdictResultPoints}, VerdictPlace);
-    frame.Command2->show();
+    frame.showStopButton(true);
     if (PuzzleNumber >= PuzzleCount) {
         frame.reset();
         return;

@@ -32,6 +32,7 @@ Memory::Memory(App& app)
       Timer6(app.clock(), 20, [this] { TakePair(); }),
       app_(app)
 {
+    frame.ownTimers({&Timer2, &Timer4, &Timer5, &Timer6});
     buildBoard();
 }
 
@@ -110,8 +111,6 @@ void Memory::StartAction()
 
 void Memory::StopAction()
 {
-    for (Timer* timer : {&Timer2, &Timer4, &Timer5, &Timer6})
-        timer->stop();
     for (int c = 0; c < CardCount; ++c) {
         if (CardState[c] != FaceDown)
             turnBack(c);
@@ -132,16 +131,7 @@ void Memory::ShuffleAndStart()
     s.PointsA = s.PointsB = 0;
     FirstCard = SecondCard = -1;
     ComputerClicking = false;
-    awaitMove();
-}
-
-// The player to move: the computer after a short pause, or a person's click.
-void Memory::awaitMove()
-{
-    if (computerToMove(state()))
-        Timer4.start();
-    else
-        state().InputReady = true;
+    frame.awaitMove(Timer4);
 }
 
 void Memory::TurnCard(int c)
@@ -189,7 +179,7 @@ void Memory::JudgePair()
     FirstCard = SecondCard = -1;
     s.CurrentPlayer = next;
     frame.showTurn();
-    awaitMove();
+    frame.awaitMove(Timer4);
 }
 
 void Memory::TakePair()
@@ -219,7 +209,7 @@ void Memory::TakePair()
     frame.Background->setFocus();
 
     FirstCard = SecondCard = -1;
-    awaitMove();  // the finder plays again
+    frame.awaitMove(Timer4);  // the finder plays again
 }
 
 void Memory::AnnounceWinner()
@@ -229,11 +219,10 @@ void Memory::AnnounceWinner()
     const int winner = s.PointsA > s.PointsB ? PlayerA : PlayerB;
     s.NextStarter = winner;
     PointWinner = playerName(s, winner);
-    CardLine winnerLine = frame.winnerLine(winner);
+    GameResult result = frame.winnerResult(winner);
     if (!isComputer(PointWinner))
-        winnerLine.toolTip.chop(1);  // this game's line has no blank after "wins!"
-    const bool computerWon = winner == PlayerB && !s.TwoPlayers;
-    frame.announce({{}, winnerLine, computerWon ? "laugh.wav" : "success.wav"}, WinnerCardTop);
+        result.winner.toolTip.chop(1);  // this game's line has no blank after "wins!"
+    frame.announce(result, WinnerCardTop);
 }
 
 // --- The computer ------------------------------------------------------------

@@ -55,7 +55,6 @@ private:
     void AnnounceWinner();
     void ComputerMove();
     void computerTurns(int c);
-    void awaitMove();
     void showOnCard(int c, const QImage& picture);
     void turnBack(int c);
     QImage cardPicture(int word);

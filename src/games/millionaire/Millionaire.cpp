@@ -43,6 +43,7 @@ Millionaire::Millionaire(App& app)
       TimerEnd(app.clock(), EndMs, [this] { TimerEndTick(); }),
       app_(app)
 {
+    frame.ownTimers({&TimerDisplay, &TimerCheck, &TimerCheck2, &TimerEnd});
     buildQuestion();
     buildLadder();
     Command9 = makeCommandButton(frame.Background, "Siguiente", " Next ", NextPlace);
@@ -107,17 +108,15 @@ void Millionaire::playWord(int word)
 
 // --- Starting, stopping ----------------------------------------------------------
 
-void Millionaire::Reset()
+void Millionaire::StopAction()
 {
-    for (Timer* timer : {&TimerDisplay, &TimerCheck, &TimerCheck2, &TimerEnd})
-        timer->stop();
     ClearQuestion();
     Command9->hide();
     for (int level = 0; level < LadderLevels; ++level)
         colourLevel(level, false);
 }
 
-void Millionaire::Start()
+void Millionaire::StartAction()
 {
     RightAnswers = 0;
     NewQuestion();

@@ -5,9 +5,8 @@
 #include "app/Look.h"
 #include "dialogs/WinGame.h"
 #include "games/GameScreen.h"
+#include "games/KeyPreview.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -17,15 +16,14 @@ constexpr int PlayAreaHeight = 687;
 
 }  // namespace
 
-SoloFrame::SoloFrame(App& app, QWidget& window, const GameInfo& game, SoloGame& solo)
+SoloFrame::SoloFrame(App& app, QWidget& window, const GameInfo& game, GameHooks& solo)
     : Timer1(app.clock(), OpeningMs, [this] { reset(); }), app_(app), window_(window), game_(solo)
 {
     Background = makeGameScreen(app, window, game, PlayAreaHeight);
     buildButtons(soloLayout(game));
-    // The key preview: every key pressed in the window passes here before
-    // the control with the focus sees it.
-    qApp->installEventFilter(this);
+    new KeyPreview(window_, [this](QKeyEvent& key) { return game_.previewKey(key); });
 }
+
 
 SharedState& SoloFrame::state() const
 {
@@ -47,25 +45,13 @@ void SoloFrame::buildButtons(const SoloLayout& layout)
     connect(Command2, &QPushButton::clicked, this, [this] { reset(); });
     connect(Command5, &QPushButton::clicked, this, [this] {
         app_.openOptions();
-        game_.optionsClosed();
+        game_.afterOptions();
     });
     connect(Command7, &QPushButton::clicked, this, [this] {
         app_.openHelp();
         Command1->setFocus();
     });
     connect(Command8, &QPushButton::clicked, this, [this] { ReturnToMenu(); });
-}
-
-bool SoloFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    // A key goes to the control with the focus first, and from there on to
-    // its parents: only that first delivery is previewed.
-    if (event->type() == QEvent::KeyPress && window_.isVisible()) {
-        QWidget* keyTarget = window_.focusWidget() ? window_.focusWidget() : &window_;
-        if (watched == keyTarget && game_.previewKey(*static_cast<QKeyEvent*>(event)))
-            return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // --- Buttons -----------------------------------------------------------------
@@ -77,11 +63,17 @@ void SoloFrame::showIdle(bool idle)
     Command2->setVisible(!idle);
 }
 
+void SoloFrame::showStopButton(bool shown)
+{
+    Command2->setVisible(shown);
+}
+
 void SoloFrame::reset()
 {
     Timer1.stop();
+    gameTimers_.stopAll();
     state().InputReady = false;
-    game_.Reset();
+    game_.StopAction();
     showIdle(true);
     Command1->setFocus();
 }
@@ -92,7 +84,7 @@ void SoloFrame::startClicked()
     // The keys belong to the game now, not to "Parar" that came up in the
     // place of "Comenzar".
     Background->setFocus();
-    game_.Start();
+    game_.StartAction();
 }
 
 // --- Topics and the way back ---------------------------------------------------
