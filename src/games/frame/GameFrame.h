@@ -104,7 +104,8 @@ public:
     void clearTurn();
 
     // Word i of the set in a word label, at the size that fits it: the
-    // viewer's sizes unless the label has a table of its own.
+    // viewer's sizes unless the label has a table of its own, and smaller
+    // still for a word that would be cut at the label's edges.
     void showWord(QLabel& label, int i, const WordSizeTable& sizes = ViewerWordSizes);
     // Picture i of the set in a 252 x 182 frame's image, centred.
     void showPicture(QLabel& image, int i);
@@ -119,7 +120,8 @@ public:
     // The winner line of a player: name + " gana!" in the player's colour.
     CardLine winnerLine(int player) const;
     // The winner card, `top` px below the top of the panel (and `left` px
-    // right of its left edge when given); then the stop.
+    // right of its left edge; centred over the window when not given); then
+    // the stop.
     void announce(const GameResult& result, int top, std::optional<int> left = {});
 
     void OpeningSequence();
