@@ -30,8 +30,8 @@ void TestEveryButton::enterPressesEveryButton()
                             &t.app.winGame(), &t.app.winPoints(), &t.app.memMatch(), &t.app.help()};
     // (The topic chooser is left out: there Enter chooses the selected topic
     // wherever the focus is, as its "OK" would.)
-    for (const GameInfo& game : games())
-        windows << &t.app.gameWindow(game.game)->window();
+    for (const auto& [game, info] : games())
+        windows << &t.app.gameWindow(game).window();
     int buttons = 0;
     for (QWidget* window : std::as_const(windows)) {
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
