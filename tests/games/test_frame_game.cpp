@@ -8,7 +8,10 @@
 #include "games/frame/ClickLabel.h"
 #include "games/frame/GameFrame.h"
 
+#include "app/Look.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
@@ -56,6 +59,8 @@ private slots:
     void stopOwnsTheFramesPart();
     void optionsHook();
     void enterPressesTheFocusedButton();
+    void comenzarHasTheFocusWhenStopped();
+    void longWordsFitTheirLabels();
     void secondHalfOfADoubleClickIsNoClick();
 
 private:
@@ -214,6 +219,43 @@ void TestFrameGame::enterPressesTheFocusedButton()
     QTest::keyClick(g.frame.Command2, Qt::Key_Enter);
     QCOMPARE(g.calls.last(), "board shown");
     QVERIFY(g.frame.Command1->isVisible());
+}
+
+// After the opening and after every stop "Comenzar" has the focus, so that
+// Return or Space starts the next game without a Tab first. The game's own
+// stop runs while "Comenzar" is still hidden: a focus given there is lost.
+void TestFrameGame::comenzarHasTheFocusWhenStopped()
+{
+    setPlayersAndTopic(*t_, "Ana", "Bea");
+    FakeGame& g = open(Game::Memory);
+    QApplication::setActiveWindow(&g);
+    QCOMPARE(QApplication::focusWidget(), g.frame.Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(g.frame.Command2->isVisible());
+    g.frame.Command2->setFocus();
+    QTest::keyClick(g.frame.Command2, Qt::Key_Space);  // as the end of a game stops it
+    QCOMPARE(QApplication::focusWidget(), g.frame.Command1);
+    g.calls.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(g.calls, QStringList{"StartAction"});
+}
+
+// A teacher's word of 38 letters is shown whole, in smaller letters, in
+// every word label the frame fills; a short word keeps its size.
+void TestFrameGame::longWordsFitTheirLabels()
+{
+    setPlayersAndTopic(*t_, "Ana", "Bea");
+    FakeGame& g = open(Game::Connections);
+    QLabel square(g.frame.Background);
+    square.setGeometry(0, 0, 246, 33);  // a word of "Tres en raya"
+    giveBorder(square);
+    t_->state().Words[0] = "el desoxirribonucleico de los pingüinos";
+    for (QLabel* label : {static_cast<QLabel*>(g.frame.ViewerWord), &square}) {
+        g.frame.showWord(*label, 0);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
+    }
+    g.frame.showWord(*g.frame.ViewerWord, 1);
+    QCOMPARE(g.frame.ViewerWord->font().pixelSize(), comicFont(22).pixelSize());
 }
 
 void TestFrameGame::secondHalfOfADoubleClickIsNoClick()

@@ -204,7 +204,8 @@ void TestMillionaire::aWrongFirstAnswerWinsNothing()
     });
     t_->clock.advance(2000);
     QCOMPARE(result, u" / ¡ No has ganado nada !"_qs);
-    const QPoint expected = m.frame.Background->mapToGlobal(QPoint(464, 332));
+    // Measured from the window's outer corner, title bar included.
+    const QPoint expected = m.frameGeometry().topLeft() + m.frame.Background->pos() + QPoint(464, 332);
     QVERIFY(std::abs(cardCentreTop.x() - expected.x()) <= 1);
     QCOMPARE(cardCentreTop.y(), expected.y());
     QVERIFY(idle(m));

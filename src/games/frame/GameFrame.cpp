@@ -177,6 +177,9 @@ void GameFrame::showStopped()
         ViewerFrame->hide();
     }
     game_.showBoard(true);
+    // Only now that "Comenzar" is shown can it take the focus, so that Enter
+    // and Space start the next game at once.
+    Command1->setFocus();
 }
 
 void GameFrame::startClicked()
@@ -299,8 +302,7 @@ void GameFrame::showWord(QLabel& label, int i, const WordSizeTable& sizes)
 {
     const SharedState& s = state();
     const QString& word = s.CapitalLetters ? s.WordsUpper[i] : s.Words[i];
-    label.setFont(comicFont(wordFontSize(word, s.CapitalLetters, sizes)));
-    label.setText(word);
+    showFitted(label, word, comicFont(wordFontSize(word, s.CapitalLetters, sizes)));
 }
 
 void GameFrame::showPicture(QLabel& image, int i)
@@ -382,8 +384,7 @@ void GameFrame::announce(const GameResult& result, int top, std::optional<int> l
     app_.PlayEffectIfOn(result.sound);
     WinGame& card = app_.winGame();
     card.setLines(result.verdict, result.winner);
-    const QPoint at = Background->mapToGlobal(QPoint(left.value_or(0), top));
-    card.move(left ? at.x() : card.x(), at.y());
+    card.placeOver(*Background, left, top);
     app_.showModal(card);
     stop();
 }

@@ -109,7 +109,8 @@ public:
     void clearTurn();
 
     // Word i of the set in a word label, at the size that fits it: the
-    // viewer's sizes unless the label has a table of its own.
+    // viewer's sizes unless the label has a table of its own, and smaller
+    // still for a word that would be cut at the label's edges.
     void showWord(QLabel& label, int i, const WordSizeTable& sizes = ViewerWordSizes);
     // Picture i of the set in a 252 x 182 frame's image, centred.
     void showPicture(QLabel& image, int i);
@@ -127,7 +128,8 @@ public:
     // the computer won and "success" when a person did.
     GameResult winnerResult(int player) const;
     // The winner card, `top` px below the top of the panel (and `left` px
-    // right of its left edge when given); then the stop.
+    // right of its left edge; centred over the window when not given); then
+    // the stop.
     void announce(const GameResult& result, int top, std::optional<int> left = {});
 
     void OpeningSequence();

@@ -30,7 +30,9 @@ public:
     GameWindow& gameWindow() { return frame; }
 
     // A click on Letter(c) (c = 65..90), or its key: the letter is spoken,
-    // and checked when the game waits for a letter.
+    // and checked when the game waits for a letter. A letter chosen while
+    // another is being checked waits its turn, its button held down; it is
+    // spoken and checked once the letters before it have been.
     void LetterClick(int c);
     QPushButton* Letter(int c) const;
 
@@ -53,6 +55,7 @@ public:
     int WordNumber = 0;    // the drawn word's number in its set
     QString ShownText;     // what the word line shows
     int ChosenLetter = 0;  // capital letter code last clicked or typed
+    QList<int> WaitingLetters;  // chosen during a check, in the order they came
 
 private:
     // The game's part of the shared window.
@@ -71,6 +74,8 @@ private:
     void AnnounceResult();
     void SetLetterCaptions();
     void enableLetters();
+    void takeWaitingLetter();
+    void dropWaitingLetters();
     SharedState& state();
 
     App& app_;

@@ -196,10 +196,13 @@ void Jigsaw::showTopic()
     Picture1->show();
 }
 
-// "?" for each letter, the article written out, the caret after it.
+// "?" for each letter, the article written out, the caret after it; a long
+// answer in smaller letters, so that it shows whole.
 void Jigsaw::showAnswerBox()
 {
-    TextBox->setFont(fontOf("Courier New", answerFontSize(AnswerText), true));
+    constexpr int Padding = 8;  // the box's own margins
+    const QFont font = fontOf("Courier New", answerFontSize(AnswerText), true);
+    TextBox->setFont(fontFitting(AnswerText, font, TextBox->width() - Padding));
     const AnswerBox opening = openingAnswerBox(AnswerText);
     TextBox->setText(opening.text);
     TextBox->setCursorPosition(opening.caret);

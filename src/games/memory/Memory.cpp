@@ -165,13 +165,12 @@ void Memory::JudgePair()
     }
     const int next = otherPlayer(s.CurrentPlayer);
     const QString& other = playerName(s, next);
-    MemMatch& card = app_.memMatch();
-    // The sorry line in black, the next player's line in that player's colour.
-    card.setLines({"¡ Qué pena ! ", " Bad luck! "},
-                  {other + " juega.", isComputer(other) ? " Computer's turn. " : " " + other + "'s turn.",
-                   playerColour(next)});
-    app_.PlayEffectIfOn("error.wav");
-    app_.showModal(card);  // the two cards stay up until "Continuar"
+    // The sorry line in black, the next player's line in that player's
+    // colour; the two cards stay up until "Continuar".
+    showTurnCard({"¡ Qué pena ! ", " Bad luck! "},
+                 {other + " juega.", isComputer(other) ? " Computer's turn. " : " " + other + "'s turn.",
+                  playerColour(next)},
+                 "error.wav");
     frame.Background->setFocus();
 
     turnBack(FirstCard);
@@ -200,16 +199,24 @@ void Memory::TakePair()
         return;
     }
     const QColor& colour = playerColour(finder);
-    MemMatch& card = app_.memMatch();
-    card.setLines({"Bravo, " + PointWinner + "!",
-                   isComputer(PointWinner) ? " Well done, computer! " : " Well done, " + PointWinner + "! ", colour},
-                  {"¡ Inténtolo de nuevo !", " Have another go. ", colour});
-    app_.PlayEffectIfOn("dingdong.wav");
-    app_.showModal(card);
+    showTurnCard({"Bravo, " + PointWinner + "!",
+                  isComputer(PointWinner) ? " Well done, computer! " : " Well done, " + PointWinner + "! ", colour},
+                 {"¡ Inténtolo de nuevo !", " Have another go. ", colour}, "dingdong.wav");
     frame.Background->setFocus();
 
     FirstCard = SecondCard = -1;
     frame.awaitMove(Timer4);  // the finder plays again
+}
+
+// The card after a turn, over the middle of the window; returns once
+// "Continuar" has closed it.
+void Memory::showTurnCard(const CardLine& first, const CardLine& second, const QString& effect)
+{
+    MemMatch& card = app_.memMatch();
+    card.setLines(first, second);
+    card.placeOver(*frame.Background, {}, {});
+    app_.PlayEffectIfOn(effect);
+    app_.showModal(card);
 }
 
 void Memory::AnnounceWinner()

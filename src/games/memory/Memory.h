@@ -53,6 +53,7 @@ private:
     void JudgePair();
     void TakePair();
     void AnnounceWinner();
+    void showTurnCard(const CardLine& first, const CardLine& second, const QString& effect);
     void ComputerMove();
     void computerTurns(int c);
     void showOnCard(int c, const QImage& picture);

@@ -166,8 +166,7 @@ void Millionaire::TimerDisplayTick()
     const int k = ++ShownBoxes;
     const int word = question.wordInBox(k);
     const QString& text = state().Words[word];
-    AnswerBox[k]->setFont(comicFont(wordFontSize(text, false)));  // the sizes of the word viewer
-    AnswerBox[k]->setText(text);
+    showFitted(*AnswerBox[k], text, comicFont(wordFontSize(text, false)));  // the sizes of the word viewer
     playWord(word);
     if (k == AnswerBoxCount - 1) {
         TimerDisplay.stop();

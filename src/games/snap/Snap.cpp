@@ -211,7 +211,6 @@ void Snap::StopAction()
     showPlayers();
     state().FlashState = false;  // the next game's first picture is on the left
     SideAPicture = SideBPicture = -1;
-    frame.Command1->setFocus();
 }
 
 // --- The play ----------------------------------------------------------------
@@ -282,7 +281,7 @@ void Snap::showPoint(const CardLine& verdict)
 {
     WinPoints& card = app_.winPoints();
     card.setLines(verdict, {PointWinner + " gana!", winsToolTip(PointWinner)});
-    card.move(frame.Background->mapToGlobal(QPoint(CardLeft, WinPointsTop)));
+    card.placeOver(*frame.Background, CardLeft, WinPointsTop);
     app_.showModal(card);
     frame.Background->setFocus();
     Timer1.setInterval(ResumeMs);

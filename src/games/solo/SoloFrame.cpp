@@ -120,8 +120,7 @@ void SoloFrame::showResult(const CardLine& praise, const CardLine& result, QPoin
 {
     WinGame& card = app_.winGame();
     card.setLines(praise, result);
-    const QPoint place = Background->mapToGlobal(at);
-    card.move(place.x() - card.frameGeometry().width() / 2, place.y());
+    card.placeOver(*Background, at.x() - card.width() / 2, at.y());
     app_.showModal(card);
 }
 
