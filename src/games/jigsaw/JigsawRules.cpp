@@ -3,6 +3,8 @@
 
 #include "core/Random.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar Unknown = u'?';
@@ -11,19 +13,6 @@ bool isSmall(QChar c) { return c >= u'a' && c <= u'z'; }
 bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
 
 bool atEnd(const AnswerBox& box, const QString& answer) { return box.caret >= answer.size(); }
-
-// The caret moves on, whatever happened at it.
-Typed movedOn(AnswerBox box, bool beep = false)
-{
-    ++box.caret;
-    return {box, beep};
-}
-
-Typed written(AnswerBox box, QChar c)
-{
-    box.text[box.caret] = c;
-    return movedOn(box);
-}
 
 }  // namespace
 
@@ -42,6 +31,32 @@ QString answerMask(const QString& answer)
     return mask;
 }
 
+namespace {
+
+// The box as the rules keep it, whatever it held: as long as the answer (cut,
+// or filled up from the answer's mask), the caret within it.
+AnswerBox fitted(const AnswerBox& box, const QString& answer)
+{
+    const qsizetype length = answer.size();
+    const QString text = box.text.left(length) + answerMask(answer).mid(box.text.size());
+    return {text, static_cast<int>(std::clamp<qsizetype>(box.caret, 0, length))};
+}
+
+// The caret moves on, whatever happened at it.
+Typed movedOn(AnswerBox box, bool beep = false)
+{
+    ++box.caret;
+    return {box, beep};
+}
+
+Typed written(AnswerBox box, QChar c)
+{
+    box.text[box.caret] = c;
+    return movedOn(box);
+}
+
+}  // namespace
+
 AnswerBox openingAnswerBox(const QString& answer)
 {
     const QString mask = answerMask(answer);
@@ -58,8 +73,9 @@ int answerFontSize(const QString& answer)
     return answer.size() < 23 ? 26 : 24;
 }
 
-Typed typeCharacter(const AnswerBox& box, const QString& answer, QChar key)
+Typed typeCharacter(const AnswerBox& given, const QString& answer, QChar key)
 {
+    const AnswerBox box = fitted(given, answer);
     if (atEnd(box, answer))
         return {box};
     const QChar a = answer[box.caret];
@@ -74,8 +90,9 @@ Typed typeCharacter(const AnswerBox& box, const QString& answer, QChar key)
     return movedOn(box);  // a letter where the word has a blank: stepped over
 }
 
-Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key)
+Typed pressEditKey(const AnswerBox& given, const QString& answer, EditKey key)
 {
+    const AnswerBox box = fitted(given, answer);
     AnswerBox next = box;
     const int end = answer.size();
     switch (key) {
@@ -111,18 +128,21 @@ Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key)
     return {next};
 }
 
-Typed pressLetterButton(const AnswerBox& box, const QString& answer, int capitalCode)
+Typed pressLetterButton(const AnswerBox& given, const QString& answer, int capitalCode)
 {
+    const AnswerBox box = fitted(given, answer);
     if (atEnd(box, answer))
         return {box};
     const QChar a = answer[box.caret];
     if (!isPuzzleLetter(a))
         return movedOn(box);
-    return written(box, QChar(isSmall(a) ? capitalCode + 32 : capitalCode));
+    const QChar capital(std::clamp(capitalCode, int('A'), int('Z')));
+    return written(box, isSmall(a) ? capital.toLower() : capital);
 }
 
-Typed pressAccentButton(const AnswerBox& box, const QString& answer, int smallCode)
+Typed pressAccentButton(const AnswerBox& given, const QString& answer, int smallCode)
 {
+    const AnswerBox box = fitted(given, answer);
     if (atEnd(box, answer))
         return {box};
     const char16_t a = answer[box.caret].unicode();

@@ -51,7 +51,9 @@ enum class EditKey { Home, End, Left, Right, Backspace, Delete };
 // one at the caret. A letter takes the case of the answer's letter there; a
 // letter typed where the answer has a blank, hyphen or the like is dropped
 // and the caret moves over it; any other character beeps unless it is the
-// one the answer has there. Nothing is typed past the end.
+// one the answer has there. Nothing is typed past the end. Any box is taken:
+// one of another length is first cut or filled up with "?" to the answer's,
+// a caret outside it is brought back to its nearest end.
 Typed typeCharacter(const AnswerBox& box, const QString& answer, QChar key);
 Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key);
 // A letter button A-Z (its capital's code): small or capital as the answer's
