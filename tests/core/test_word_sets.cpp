@@ -139,7 +139,7 @@ void TestWordSets::faultyRecords_data()
         << "line 1:\n\"Fruta (1)\" is a topic's title, where a word should be.";
     QTest::newRow("a stem with no folder")
         << "Adjetivos (1),adj,a,b,c,d,e,f,g,h,i\r\nFruta (1),frutas," + fruit
-        << "line 2:\n\"frutas\" is no topic folder in " + QDir::toNativeSeparators(folder_->path() + "/Pictures/");
+        << "line 2:\n\"frutas\" is no topic folder in %1.";  // the pictures' folder
     QTest::newRow("a word with no letter to guess")
         << QByteArray("Adjetivos (1),adj,\r\na,b,c,d,e,f,g,h,i\r\nFruta (1),fruta,1,2,3,4,5,6,7,8,9\r\n")
         << "line 3:\n\"1\" has no letter a to z.";
@@ -149,6 +149,8 @@ void TestWordSets::faultyRecords()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, problem);
+    if (problem.contains("%1"))
+        problem = problem.arg(QDir::toNativeSeparators(folder_->path() + "/Pictures/"));
     const QString path = folder_->path() + "/Words_s.txt";
     writeFile(path, list);
     t_->state().TopicTitle = "Fruta (1)";
