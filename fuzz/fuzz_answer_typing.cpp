@@ -69,12 +69,18 @@ void typePuzzle(const QString& answer, const QString& other, QByteArray bytes)
         case 2: box = pressLetterButton(box, answer, argument).box; break;
         case 3: box = pressAccentButton(box, answer, argument).box; break;
         case 4:  // a paste, typed through the rules
+            if (other.isEmpty())
+                continue;
             for (QChar c : other)
                 box = typeCharacter(box, answer, c).box;
             break;
         case 5: box.caret = caretOf(argument); continue;           // a caret the box never had
         case 6: box.text = other.left(argument); continue;         // a text the rules never wrote
-        case 7: box = {keptLetters(box.text, answer), firstUnknown(box.text)}; break;
+        case 7: {  // a wrong answer: the letters typed right stay
+            const QString kept = keptLetters(box.text, answer);
+            box = {kept, firstUnknown(kept)};
+            break;
+        }
         }
         PROMISE(fits(box, answer));
     }
