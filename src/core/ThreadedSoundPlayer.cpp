@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ThreadedSoundPlayer.h"
 
-#include "RegularFile.h"
 #include "WavDecoder.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-
-namespace {
-// Ten minutes of CD-quality stereo: more than any recording or tune the
-// program plays, little enough to hold in memory.
-constexpr qint64 MaxSoundBytes = 100 * 1024 * 1024;
-}  // namespace
 
 struct ThreadedSoundPlayer::HandOver {
     std::mutex mutex;
@@ -59,18 +52,6 @@ struct ThreadedSoundPlayer::HandOver {
     }
 };
 
-namespace {
-
-std::optional<Pcm16> readSound(const QString& path)
-{
-    const std::optional<QByteArray> file = readRegularFile(path, MaxSoundBytes);
-    if (!file)
-        return std::nullopt;
-    return decodeWav(*file);
-}
-
-}  // namespace
-
 ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::milliseconds endWait,
                                          std::chrono::milliseconds restAfter)
     : handOver_(std::make_shared<HandOver>()), endWait_(endWait)
@@ -89,7 +70,7 @@ ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::mi
                     resting = true;
                     continue;
                 }
-                const std::optional<Pcm16> sound = readSound(*path);
+                const std::optional<Pcm16> sound = readWavFile(*path);
                 if (sound && !sound->samples.isEmpty()) {
                     output->play(*sound, [&handOver] { return handOver->interrupted(); });
                     resting = false;

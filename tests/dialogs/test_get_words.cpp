@@ -76,7 +76,7 @@ private:
 void TestGetWords::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
-    userFolder_ = folder_->path() + "/mis listas/";
+    userFolder_ = folder_->path() + "/mis listas.txt/";  // only the file's own name has an extension
     QDir().mkpath(userFolder_);
     writeUserWordSet(userFolder_, "animales", UserWords);
     writeUserWordSet(userFolder_, "LISTA", UserWords, ".TXT");
@@ -370,7 +370,7 @@ void TestGetWords::upperCaseExtensionIsAnInvalidFile()
         QVERIFY(!chooser.isVisible());
     });
     QCOMPARE(t_->state().WordFilePath, userFolder_.left(3));  // no ".txt" to cut after
-    QCOMPARE(message, "  Invalid file ! ");
+    QCOMPARE(message, "  Invalid file ! \n" + userFolder_.left(3));
     QVERIFY(t_->state().Words[0].isEmpty());
     QCOMPARE(t_->modal.unexpected, QStringList());
 }
