@@ -6,7 +6,6 @@
 #include "core/ContentFolder.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTextStream>
 #include <cstdlib>
 #include <memory>
@@ -14,15 +13,6 @@
 #include <vector>
 
 namespace {
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const char* size : {"16", "32", "48", "64", "128"})
-        icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
-    icon.addFile(":/art/icon.png");
-    return icon;
-}
 
 // What Qt said while it looked for a display, kept back until it is known
 // whether it found one.
@@ -80,7 +70,6 @@ int main(int argc, char* argv[])
     QCommandLineParser options;
     if (!readCommandLine(options, QCoreApplication::arguments()))
         return UsageError;
-    QApplication::setWindowIcon(programIcon());
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;

@@ -16,6 +16,7 @@
 #include "menu/Menu.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWindow>
 #include <algorithm>
@@ -35,9 +36,24 @@ App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& pl
 
 App::~App() = default;
 
+namespace {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* size : {"16", "24", "32", "48", "64", "128"})
+        icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
+    icon.addFile(":/art/icon.png");
+    return icon;
+}
+
+}  // namespace
+
 void App::Main()
 {
     Menu& home = menu();
+    // Decoding the icon's seven sizes is not needed for the first frame.
+    QObject::connect(&home, &Menu::startUpFinished, [] { QApplication::setWindowIcon(programIcon()); });
     home.Timer1.start();
     home.show();
 }
@@ -128,19 +144,18 @@ WinPoints& App::winPoints() { return created(winPoints_); }
 MemMatch& App::memMatch() { return created(memMatch_); }
 Help& App::help() { return created(help_); }
 
-GameWindow* App::gameWindow(Game game)
+GameWindow& App::gameWindow(Game game)
 {
-    const int slot = numberOf(game) - 1;
-    if (!games_[slot])
-        std::tie(games_[slot], gameWindows_[slot]) = createGameWindow(game, *this);
-    return gameWindows_[slot];
+    if (!games_[game])
+        std::tie(games_[game], gameWindows_[game]) = createGameWindow(game, *this);
+    return *gameWindows_[game];
 }
 
 void App::ReturnToMenu(QWidget& game)
 {
     Menu& home = menu();
     handOverWindowState(game, home);
-    state_.CurrentGame = 0;
+    state_.CurrentGame.reset();
     home.resumeMusic();
     home.show();
     game.hide();

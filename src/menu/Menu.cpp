@@ -20,17 +20,6 @@ namespace {
 constexpr int PanelWidth = 929;
 constexpr int PanelHeight = 687;
 
-// The game buttons in screen order; captions and faces come from the game table.
-struct GameButton {
-    Game game;
-    int x, y;
-};
-const GameButton GameButtons[] = {
-    {Game::Snap, 24, 16},        {Game::Connections, 24, 80}, {Game::Memory, 24, 152},
-    {Game::Guessing, 24, 224},   {Game::Millionaire, 704, 16}, {Game::Hangman, 704, 80},
-    {Game::Jigsaw, 704, 152},
-};
-
 }  // namespace
 
 Menu::Menu(App& app)
@@ -39,9 +28,9 @@ Menu::Menu(App& app)
       MusicTimer(app.clock(), 500, [this] { MusicTimerTick(); }),
       app_(app)
 {
-    // Decoding the two pictures is most of the work before the first frame:
-    // it runs on a thread of its own while the window is built.
-    std::future<MenuArt> art = std::async(std::launch::async, readMenuArt);
+    // Decoding the cover is most of the work before the first frame: it runs
+    // on a thread of its own while the window is built.
+    std::future<std::array<QImage, 4>> cover = std::async(std::launch::async, readCoverPieces);
     setWindowTitle("Lorvanta");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -53,19 +42,18 @@ Menu::Menu(App& app)
 
     buildButtons();
     buildCover();
-    showArt(art.get());
+    showCover(cover.get());
     placeMainWindow(*this, 934, 704);
 }
 
 void Menu::buildButtons()
 {
-    for (const GameButton& b : GameButtons) {
-        const GameInfo& game = gameInfo(b.game);
-        const int i = numberOf(b.game) - 1;
-        const QFont font = comicFont(b.game == Game::Connections ? 15.75 : 14.25);
-        QPushButton* button = makeFlatButton(Background, game.title, game.menuColour, b.x, b.y, 201, 40, font);
-        connect(button, &QPushButton::clicked, this, [this, i] { selectGame(i); });
-        SelectGame[i] = button;
+    for (const auto& [game, info] : games()) {
+        const MenuButton& b = info.menu;
+        QPushButton* button = makeFlatButton(Background, info.title, b.face, b.place.x(), b.place.y(), 201, 40,
+                                             comicFont(b.fontSize));
+        connect(button, &QPushButton::clicked, this, [this, id = game] { selectGame(id); });
+        SelectGame[game] = button;
     }
     Command1 = makeFlatButton(Background, "Salir", BarButtonColour, 24, 616, 105, 40, comicFont(14.25));
     Command4 = makeFlatButton(Background, "Notas", BarButtonColour, 152, 616, 105, 40, comicFont(14.25));
@@ -75,13 +63,18 @@ void Menu::buildButtons()
     connect(Command9, &QPushButton::clicked, this, [this] { switchMusic(); });
 }
 
-// The desktop's font catalogue is read the first time any text is measured,
-// which can take a tenth of a second. The first frame shows no text, so the
-// captions are measured on a thread once it is painted, while the cover is
-// shown: the cover then opens without a stall when it uncovers the first
-// button.
-void Menu::lookUpCaptionFonts()
+// Start-up builds what the first frame shows, the cover. What the cover
+// hides follows once that frame is on the screen, or at the cover's first
+// timer at the latest: the picture behind the buttons, and the captions'
+// fonts, looked up on a thread (the desktop's font catalogue is read the
+// first time any text is measured, which can take a tenth of a second), so
+// that the cover opens without a stall when it uncovers the first button.
+void Menu::finishStartUp()
 {
+    if (startUpFinished_)
+        return;
+    startUpFinished_ = true;
+    Background->setPixmap(QPixmap::fromImage(readMenuPicture()));
     std::vector<std::pair<QFont, QString>> captions;
     for (const QPushButton* button : Background->findChildren<QPushButton*>())
         captions.emplace_back(button->font(), button->text());
@@ -89,6 +82,7 @@ void Menu::lookUpCaptionFonts()
         for (const auto& [font, text] : captions)
             QFontMetrics(font).horizontalAdvance(text);
     });
+    emit startUpFinished();
 }
 
 void Menu::buildCover()
@@ -105,20 +99,17 @@ void Menu::buildCover()
     }
 }
 
-void Menu::showArt(MenuArt art)
+void Menu::showCover(std::array<QImage, 4> pieces)
 {
-    Background->setPixmap(QPixmap::fromImage(std::move(art.menu)));
     for (int q = 0; q < 4; ++q)
-        (q == 0 ? Quarter[q] : Picture1[q])->setPixmap(QPixmap::fromImage(std::move(art.coverPieces[q])));
+        (q == 0 ? Quarter[q] : Picture1[q])->setPixmap(QPixmap::fromImage(std::move(pieces[q])));
 }
 
 void Menu::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (!fontsAsked_) {
-        fontsAsked_ = true;
-        QTimer::singleShot(0, this, [this] { lookUpCaptionFonts(); });  // once the frame is on the screen
-    }
+    if (!startUpFinished_)
+        QTimer::singleShot(0, this, [this] { finishStartUp(); });  // once the frame is on the screen
 }
 
 void Menu::resizeEvent(QResizeEvent* event)
@@ -136,6 +127,7 @@ void Menu::closeEvent(QCloseEvent* event)
 void Menu::Timer1Tick()
 {
     Timer1.stop();
+    finishStartUp();
     app_.state().MusicOn = true;
     MusicTimer.setInterval(500);
     MusicTimer.start();
@@ -182,18 +174,16 @@ void Menu::resumeMusic()
     MusicTimer.start();
 }
 
-void Menu::selectGame(int i)
+void Menu::selectGame(Game id)
 {
-    GameWindow* game = app_.gameWindow(gameOf(i + 1));
-    if (!game)
-        return;
+    GameWindow& game = app_.gameWindow(id);
     app_.sound().PlayEffect("Blank.wav");
     MusicTimer.stop();
-    app_.state().CurrentGame = i + 1;
+    app_.state().CurrentGame = id;
     setCursor(Qt::WaitCursor);
-    handOverWindowState(*this, game->window());
-    game->openingTimer().start();
-    game->window().show();
+    handOverWindowState(*this, game.window());
+    game.openingTimer().start();
+    game.window().show();
     unsetCursor();
     hide();
 }

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Games.h"
 
 #include <QWidget>
 #include <array>
 #include <future>
+#include <map>
 
 class App;
-struct MenuArt;
+class QImage;
 class QLabel;
 class QPushButton;
 
@@ -23,7 +25,7 @@ public:
     void resumeMusic();
 
     QLabel* Background;
-    std::array<QPushButton*, 7> SelectGame;
+    std::map<Game, QPushButton*> SelectGame;  // a button for each game in the table
     QPushButton* Command1;  // "Salir"
     QPushButton* Command4;  // "Notas"
     QPushButton* Command9;  // "Música"
@@ -36,6 +38,11 @@ public:
     Timer Timer2;      // one step of the cover animation
     Timer MusicTimer;  // plays the music once more
 
+signals:
+    // What the cover hides is built: the first frame is on the screen, or
+    // Timer1 has ticked.
+    void startUpFinished();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -43,18 +50,18 @@ protected:
 
 private:
     void buildButtons();
-    void lookUpCaptionFonts();
     void buildCover();
-    void showArt(MenuArt art);
+    void showCover(std::array<QImage, 4> pieces);
+    void finishStartUp();
     void Timer1Tick();
     void Timer2Tick();
     void MusicTimerTick();
-    void selectGame(int i);
+    void selectGame(Game id);
     void switchMusic();
     void quit();
 
     App& app_;
     int coverSteps_ = 0;
-    bool fontsAsked_ = false;
+    bool startUpFinished_ = false;
     std::future<void> captionFonts_;
 };

@@ -51,7 +51,7 @@ private:
     {
         setPlayersAndTopic(*t_, "Ana", playerB);
         t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, 3);
+        openFromMenu(*t_, Game::Connections);
         return t_->app.game<Connections>();
     }
     // "Comenzar" with square s showing word s and word label j showing word

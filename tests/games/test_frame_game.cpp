@@ -15,7 +15,7 @@ namespace {
 
 class FakeGame : public QWidget, private FrameGame {
 public:
-    FakeGame(App& app, Game game) : frame(app, *this, game, *this) {}
+    FakeGame(App& app, Game game) : frame(app, *this, gameInfo(game), *this) {}
     GameFrame frame;
     QStringList calls;
 
@@ -54,7 +54,7 @@ private:
     FakeGame& open(Game game)
     {
         game_ = std::make_unique<FakeGame>(t_->app, game);
-        t_->state().CurrentGame = numberOf(game);
+        t_->state().CurrentGame = game;
         game_->frame.openingTimer().start();
         game_->show();
         t_->clock.advance(600);

@@ -47,7 +47,7 @@ private:
     {
         setPlayersAndTopic(*t_, "Ana", playerB);
         t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, 4);
+        openFromMenu(*t_, Game::Guessing);
         Guessing& g = t_->app.game<Guessing>();
         QApplication::setActiveWindow(&g);  // so that the answer box can hold the focus
         return g;

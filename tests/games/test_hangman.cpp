@@ -88,7 +88,7 @@ private slots:
         t_ = std::make_unique<TestApp>(folder_.path());
         t_->app.Main();
         t_->clock.advance(5000);
-        QTest::mouseClick(t_->app.menu().SelectGame[5], Qt::LeftButton);
+        QTest::mouseClick(t_->app.menu().SelectGame.at(Game::Hangman), Qt::LeftButton);
         t_->clock.advance(20);
         t_->player.played.clear();
     }
@@ -349,7 +349,7 @@ void TestHangman::menuForgetsTheTopic()
     QTest::mouseClick(game().frame.Command8, Qt::LeftButton);
     QVERIFY(t_->app.menu().isVisible());
     QVERIFY(!game().isVisible());
-    QCOMPARE(t_->state().CurrentGame, 0);
+    QVERIFY(!t_->state().CurrentGame);
     QVERIFY(t_->state().Words[0].isEmpty());
     QCOMPARE(t_->state().TopicIndex, -1);
 }

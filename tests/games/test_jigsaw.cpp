@@ -58,7 +58,7 @@ private:
     {
         t_->app.Main();
         t_->clock.advance(5000);
-        QTest::mouseClick(t_->app.menu().SelectGame[6], Qt::LeftButton);
+        QTest::mouseClick(t_->app.menu().SelectGame.at(Game::Jigsaw), Qt::LeftButton);
         t_->clock.advance(520);
         return t_->app.game<Jigsaw>();
     }
@@ -242,12 +242,12 @@ void TestJigsaw::menuForgetsTheTopic()
 {
     Jigsaw& j = open();
     QVERIFY(j.isVisible());
-    QCOMPARE(t_->state().CurrentGame, 7);
+    QCOMPARE(t_->state().CurrentGame, std::optional(Game::Jigsaw));
     t_->state().TopicIndex = 4;
     QTest::mouseClick(j.frame.Command8, Qt::LeftButton);
     QVERIFY(!j.isVisible());
     QVERIFY(t_->app.menu().isVisible());
-    QCOMPARE(t_->state().CurrentGame, 0);
+    QVERIFY(!t_->state().CurrentGame);
     QVERIFY(t_->state().Words[0].isEmpty());
     QCOMPARE(t_->state().TopicIndex, -1);
 }

@@ -52,7 +52,7 @@ private:
     {
         setPlayersAndTopic(*t_, "Ana", playerB);
         t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, 2);
+        openFromMenu(*t_, Game::Memory);
         return t_->app.game<Memory>();
     }
     void start(Memory& m)

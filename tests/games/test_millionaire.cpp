@@ -49,7 +49,7 @@ private:
     {
         t_->app.Main();
         t_->clock.advance(5000);
-        QTest::mouseClick(t_->app.menu().SelectGame[numberOf(Game::Millionaire) - 1], Qt::LeftButton);
+        QTest::mouseClick(t_->app.menu().SelectGame.at(Game::Millionaire), Qt::LeftButton);
         t_->clock.advance(20);
         return t_->app.game<Millionaire>();
     }

@@ -54,7 +54,7 @@ private:
         SharedState& s = t_->state();
         s.PlayerAKey = 'A';
         s.PlayerBKey = playerB == ComputerName ? '?' : 'L';
-        openFromMenu(*t_, 1);
+        openFromMenu(*t_, Game::Snap);
         t_->clock.advance(30);  // this game opens on a 50 ms timer
         return t_->app.game<Snap>();
     }
@@ -96,7 +96,7 @@ void TestSnap::openingAsksForNamesAndKeys()
         QTest::mouseClick(names.Command1, Qt::LeftButton);
     });
     answerTopic(*t_);
-    openFromMenu(*t_, 1);
+    openFromMenu(*t_, Game::Snap);
     t_->clock.advance(30);
     QVERIFY(t_->modal.allAnswered());
     Snap& g = t_->app.game<Snap>();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FrameLayout.h"
 #include "WordFont.h"
 #include "app/GameWindow.h"
 #include "core/Clock.h"
+#include "core/Games.h"
 #include "dialogs/ResultCard.h"
 
 #include <QObject>
@@ -62,7 +62,7 @@ class GameFrame : public QObject, public GameWindow {
     Q_OBJECT
 public:
     // Sets up `window` as the frame of a picture-word game.
-    GameFrame(App& app, QWidget& window, Game game, FrameGame& board);
+    GameFrame(App& app, QWidget& window, const GameInfo& game, FrameGame& board);
 
     // What the menu opens.
     QWidget& window() override { return window_; }
@@ -129,9 +129,8 @@ public:
 private:
     void buildBar();
     void buildViewer();
-    QPushButton* barButton(const BarButton& button);
+    QPushButton* barButton(int n);
     void showStopped();
-    bool playersSet() const;
     bool askForPlayers();
     void changePlayers();
     void startClicked();

@@ -33,7 +33,7 @@ QColor systemWindowColour()
 }  // namespace
 
 Guessing::Guessing(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       Timer4(app.clock(), BeforeFirstLetterMs, [this] { TypeComputerAnswer(); }),
       Timer5(app.clock(), 1800, [this] {
           Timer5.stop();

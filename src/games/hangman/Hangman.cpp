@@ -45,7 +45,7 @@ QLabel* pictureBox(QWidget* parent, const QRect& place)
 }  // namespace
 
 Hangman::Hangman(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       TimerVoice(app.clock(), 200, [this] {
           TimerVoice.stop();
           app_.sound().PlayEffect(QStringLiteral("Alphabet/Alphabet%1.wav").arg(ChosenLetter));

@@ -29,7 +29,7 @@ const std::map<int, EditKey> EditKeys = {
 }  // namespace
 
 Jigsaw::Jigsaw(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       TimerShowPicture(app.clock(), 20, [this] { TimerShowPictureTick(); }),
       Timer2(app.clock(), 800, [this] { Timer2Tick(); }),
       TimerEndGame(app.clock(), 1700, [this] { TimerEndGameTick(); }),

@@ -22,7 +22,7 @@ const QString CardBack = QStringLiteral("santa fe stucco.bmp");
 }  // namespace
 
 Memory::Memory(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       Timer2(app.clock(), 1700, [this] { JudgePair(); }),
       Timer4(app.clock(), 500, [this] { ComputerMove(); }),
       Timer5(app.clock(), 1800, [this] {

@@ -36,7 +36,7 @@ constexpr QPoint ResultPlace(464, 332);
 }  // namespace
 
 Millionaire::Millionaire(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       TimerDisplay(app.clock(), DisplayMs, [this] { TimerDisplayTick(); }),
       TimerCheck(app.clock(), CheckMs, [this] { TimerCheckTick(); }),
       TimerCheck2(app.clock(), Check2Ms, [this] { TimerCheck2Tick(); }),

@@ -58,7 +58,7 @@ int columnOf(int i)
 }  // namespace
 
 Connections::Connections(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       Timer4(app.clock(), 1600, [this] { ComputerMove(); }),
       TimerFlash(app.clock(), FlashMs, [this] { flash(TimerFlash, Shape1); }),
       TimerFlash2(app.clock(), FlashMs, [this] { flash(TimerFlash2, Shape2); }),

@@ -52,7 +52,7 @@ QString nameWithKey(const QString& name, int key)
 }  // namespace
 
 Snap::Snap(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       Timer1(app.clock(), app.state().SnapInterval, [this] { PictureTick(); }),
       Timer4(app.clock(), ReactionTime(app.state().SnapInterval, app.state().Difficulty),
              [this] { SnapKeyPress(ComputerSnapKey); }),
@@ -112,7 +112,7 @@ void Snap::buildBoard()
         setBackgroundColour(name, gameInfo(Id).colour);
     placeScoreBoxes();
 
-    const QRect& at = frame.layout().replay.place;  // "Pausa" takes the place of "Otra vez"
+    const QRect& at = frame.layout().replay;  // "Pausa" takes the place of "Otra vez"
     Command10 = makeFlatButton(frame.Background, "Pausa", BarButtonColour, at.x(), at.y(), at.width(), at.height(),
                                comicFont(14.25));
     Command10->setToolTip(" Pause ");

@@ -41,7 +41,7 @@ class SoloFrame : public QObject, public GameWindow {
     Q_OBJECT
 public:
     // Sets up `window` as the window of a one-player game.
-    SoloFrame(App& app, QWidget& window, Game game, SoloGame& solo);
+    SoloFrame(App& app, QWidget& window, const GameInfo& game, SoloGame& solo);
 
     QWidget& window() override { return window_; }
     Timer& openingTimer() override { return Timer1; }
@@ -78,7 +78,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildButtons(Game game);
+    void buildButtons(const SoloLayout& layout);
     void startClicked();
     void showIdle(bool idle);
     bool topicUsable();
