@@ -52,16 +52,16 @@ struct ThreadedSoundPlayer::HandOver {
     }
 };
 
-ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::milliseconds endWait,
-                                         std::chrono::milliseconds restAfter)
-    : handOver_(std::make_shared<HandOver>()), endWait_(endWait)
+ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, SoundPauses pauses)
+    : handOver_(std::make_shared<HandOver>()), endWait_(pauses.endWait)
 {
-    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), restAfter] {
+    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), pauses] {
         {
             const std::unique_ptr<SoundOutput> output = makeOutput();
             bool resting = true;  // nothing played since the device last rested
+            std::chrono::steady_clock::time_point nextSearch;  // when a missing device is looked for again
             for (;;) {
-                const auto quietFor = resting ? std::nullopt : std::optional(restAfter);
+                const auto quietFor = resting ? std::nullopt : std::optional(pauses.restAfter);
                 const std::optional<QString> path = handOver->waitForNext(quietFor);
                 if (handOver->isEnding())
                     break;
@@ -70,11 +70,15 @@ ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::mi
                     resting = true;
                     continue;
                 }
+                if (std::chrono::steady_clock::now() < nextSearch)
+                    continue;
                 const std::optional<Pcm16> sound = readWavFile(*path);
-                if (sound && !sound->samples.isEmpty()) {
-                    output->play(*sound, [&handOver] { return handOver->interrupted(); });
+                if (!sound || sound->samples.isEmpty())
+                    continue;
+                if (output->play(*sound, [&handOver] { return handOver->interrupted(); }))
                     resting = false;
-                }
+                else
+                    nextSearch = std::chrono::steady_clock::now() + pauses.searchAgainAfter;
             }
         }
         handOver->markEnded();

@@ -328,6 +328,7 @@ void TestGetWords::otrosWithTheFileDialogCancelled()
         QVERIFY(chooser.isVisible());
     });
     QCOMPARE(t_->modal.shown, (QStringList{"GetWords", "GetWords", "QFileDialog", "QFileDialog"}));
+    QCOMPARE(t_->modal.over.mid(2), (QStringList{"GetWords", "GetWords"}));
     QCOMPARE(t_->modal.unexpected, QStringList());
     QCOMPARE(t_->state().TopicIndex, -1);
     QCOMPARE(t_->state().Words, loadedWords);

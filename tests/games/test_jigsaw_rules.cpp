@@ -167,7 +167,7 @@ void TestJigsawRules::typing_data()
     // caret beyond it is fitted to the answer first.
     QTest::newRow("backspace after a paste") << "el sol" << "el solxyzw|" << "Backspace" << "el so|?" << false;
     QTest::newRow("delete in a pasted tail") << "el sol" << "el solxy|zw" << "Delete" << "el sol|" << true;
-    QTest::newRow("letter in a short box") << "el sol" << "el|" << "s" << "el |???" << false;
+    QTest::newRow("letter in a short box") << "el sol" << "el|" << "s" << "el s|??" << false;
     QTest::newRow("button in a short box") << "el sol" << "el |" << "Letter S" << "el s|??" << false;
     QTest::newRow("accent in an empty box") << "ópera" << "|" << "Char 243" << "ó|????" << false;
     QTest::newRow("everything in an empty answer") << "" << "xy|" << "Backspace" << "|" << true;

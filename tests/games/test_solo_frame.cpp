@@ -326,7 +326,7 @@ void TestSoloFrame::unreadableListIsTheMessage()
     const QString list = topics_.folder() + "/Words_s.txt";
     QVERIFY(QFile::rename(list, list + ".aside"));
     QVERIFY(QDir().mkdir(list));
-    t_->state().CurrentGame = 5;
+    t_->state().CurrentGame = Game::Millionaire;
     FakeSolo& solo = opened();
     QString message;
     t_->modal.respond([&message](QDialog& box) { message = messageText(box); });

@@ -1,21 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestApp.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <QtEndian>
+
+namespace {
+
+// The class of the window a dialog was told to stay over; "" for none.
+QString classBeneath(const QDialog& dialog)
+{
+    const QWindow* parent = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (parent && window->windowHandle() == parent)
+            return window->metaObject()->className();
+    return {};
+}
+
+}  // namespace
 
 void ScriptedModal::run(QDialog& dialog)
 {
     shown << dialog.metaObject()->className();
+    over << classBeneath(dialog);
     dialog.show();
     clock_.advance(settleMs);
     if (responders_.empty()) {

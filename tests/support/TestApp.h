@@ -27,6 +27,7 @@ public:
     bool allAnswered() const { return responders_.empty(); }
 
     QStringList shown;       // class names of the dialogs shown, in order
+    QStringList over;        // for each, the class of the window it was kept over ("" for none)
     QStringList unexpected;  // dialogs shown with no responder left
     bool failOnUnexpected = true;
     int settleMs = 100;      // time the person takes before acting
