@@ -30,9 +30,7 @@ private:
     Memory& memory() { return t_->app.game<Memory>(); }
     Memory& openStopped()
     {
-        setPlayersAndTopic(*t_, "Ana", "Bea");
-        openFromMenu(*t_, Game::Memory);
-        return memory();
+        return openStopped<Memory>(*t_, "Bea");
     }
     bool stopped()
     {
@@ -49,27 +47,23 @@ private:
 void TestFrame::openingSequence_data()
 {
     QTest::addColumn<bool>("playersSet");
-    QTest::addColumn<bool>("topicSet");
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<bool>("backAtMenu");
-    QTest::newRow("nothing set") << false << false << "names, topic" << QStringList{"GetNames", "GetWords"} << false;
-    QTest::newRow("players set, no topic") << true << false << "topic" << QStringList{"GetWords"} << false;
-    QTest::newRow("both set") << true << true << "" << QStringList{} << false;
-    QTest::newRow("players cancelled") << false << false << "cancel" << QStringList{"GetNames"} << true;
-    QTest::newRow("topic cancelled") << true << false << "cancel" << QStringList{"GetWords"} << true;
+    // Which dialogs each opening shows is the frame's own test; here the
+    // whole way from the menu, and the two ways back to it.
+    QTest::newRow("nothing set") << false << "names, topic" << QStringList{"GetNames", "GetWords"} << false;
+    QTest::newRow("players cancelled") << false << "cancel" << QStringList{"GetNames"} << true;
+    QTest::newRow("topic cancelled") << true << "cancel" << QStringList{"GetWords"} << true;
 }
 
 void TestFrame::openingSequence()
 {
     QFETCH(bool, playersSet);
-    QFETCH(bool, topicSet);
     QFETCH(QString, answers);
     QFETCH(QStringList, dialogs);
     QFETCH(bool, backAtMenu);
     SharedState& s = t_->state();
-    if (topicSet)
-        setPlayersAndTopic(*t_, "Ana", "Bea");
     if (!playersSet)
         s.PlayerAName = s.PlayerBName = QString();
     else

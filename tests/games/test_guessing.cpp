@@ -18,13 +18,6 @@
 
 namespace {
 
-// The number r for which floor(r * 9) draws word g.
-double drawOf(int g)
-{
-    return (g + 0.5) / PictureCount;
-}
-
-
 constexpr int JudgeMs = 1800;
 constexpr int ResultMs = 1200;
 
@@ -49,10 +42,7 @@ private slots:
 private:
     Guessing& openWith(const QString& playerB, int difficulty = 2)
     {
-        setPlayersAndTopic(*t_, "Ana", playerB);
-        t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, Game::Guessing);
-        Guessing& g = t_->app.game<Guessing>();
+        Guessing& g = openStopped<Guessing>(*t_, playerB, difficulty);
         QApplication::setActiveWindow(&g);  // so that the answer box can hold the focus
         return g;
     }
@@ -60,7 +50,7 @@ private:
     void start(Guessing& g)
     {
         for (int w = 0; w < PictureCount; ++w)
-            t_->random.script.push_back(drawOf(w));
+            t_->random.script.push_back(drawing(w, PictureCount));
         QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
     }
     int hidden(const Guessing& g) const { return t_->state().CardOrder[g.CurrentCard]; }
@@ -191,8 +181,8 @@ void TestGuessing::computerTypesItsAnswer()
     t_->state().CurrentPlayer = 1;  // the computer has the first turn
     // "la casa" is hidden; the computer answers "la bicicleta de montaña".
     for (int w : {4, 0, 1, 2, 3, 5, 6, 7, 8})
-        t_->random.script.push_back(drawOf(w));
-    t_->random.script.push_back(drawOf(6));
+        t_->random.script.push_back(drawing(w, PictureCount));
+    t_->random.script.push_back(drawing(6, PictureCount));
     QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
     QCOMPARE(g.AnswerBox->text(), "la ");
     QVERIFY(g.AnswerBox->isVisible());
@@ -230,8 +220,8 @@ void TestGuessing::computerTypesWholeCharacters()
     t_->state().CurrentPlayer = 1;
     t_->state().Words[6] = u"la 🚲"_qs;
     for (int w : {4, 0, 1, 2, 3, 5, 6, 7, 8})
-        t_->random.script.push_back(drawOf(w));
-    t_->random.script.push_back(drawOf(6));
+        t_->random.script.push_back(drawing(w, PictureCount));
+    t_->random.script.push_back(drawing(6, PictureCount));
     QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
     t_->clock.advance(1200);
     QCOMPARE(g.AnswerBox->text(), u"la 🚲"_qs);
@@ -263,19 +253,13 @@ void TestGuessing::typingTakesTheWordsCapitals_data()
     QTest::addColumn<QString>("typed");  // <...> on the on-screen keys, [...] pasted
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("right");
+    // What each key types is the rules' table; here each way into the box,
+    // and the judgement of what it holds.
     QTest::newRow("capitals typed where the word has small letters") << "el sol" << false << "SOL" << "el sol" << true;
-    QTest::newRow("small letters typed where the word has capitals")
-        << "Nueva York" << false << "nueva york" << "Nueva York" << true;
     QTest::newRow("on-screen letters and accents, captioned in capitals")
         << u"el árbol"_qs << true << u"<árbol>"_qs << u"el árbol"_qs << true;
-    QTest::newRow("an accent key where the word has a capital")
-        << u"Ávila"_qs << false << u"<á>vila"_qs << u"Ávila"_qs << true;
-    QTest::newRow("accented capitals typed where the word has small letters")
-        << u"el día"_qs << false << u"DÍA"_qs << u"el día"_qs << true;
-    QTest::newRow("on-screen ñ") << u"la montaña"_qs << false << u"<montaña>"_qs << u"la montaña"_qs << true;
     QTest::newRow("pasted, as if typed") << "Nueva York" << false << "[nueva york]" << "Nueva York" << true;
     QTest::newRow("a trailing blank is wrong") << "el sol" << false << "sol " << "el sol " << false;
-    QTest::newRow("past the end, letters stay as typed") << "el sol" << false << "solES" << "el solES" << false;
 }
 
 void TestGuessing::typingTakesTheWordsCapitals()
@@ -350,7 +334,7 @@ void TestGuessing::keyboardAloneGameAfterGame()
     for (int game = 0; game < 2; ++game) {
         g.move(40 + 200 * game, 30);
         for (int w = 0; w < PictureCount; ++w)
-            t_->random.script.push_back(drawOf(w));
+            t_->random.script.push_back(drawing(w, PictureCount));
         QCOMPARE(QApplication::focusWidget(), g.frame.Command1);
         enter();
         for (int turn = 0; turn < PictureCount; ++turn) {

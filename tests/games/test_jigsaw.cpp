@@ -27,12 +27,6 @@ namespace {
 
 constexpr int BlindMs = 101 * 20;  // the blind slides 2 px every 20 ms until it is more than 200 px down
 
-// A random number that draws n out of `count`.
-double drawing(int n, int count)
-{
-    return (n + 0.5) / count;
-}
-
 int openPieces(const JigsawPicture& picture)
 {
     int open = 0;
@@ -197,7 +191,9 @@ void TestJigsaw::puzzleOpensUnderTheBlind()
     QCOMPARE(j.TextBox->text(), "el " + QString(j.AnswerText.size() - 3, u'?'));
     QCOMPARE(j.TextBox->cursorPosition(), 3);
     QCOMPARE(j.TextBox->font(), fontOf("Courier New", 26, true));
-    QCOMPARE(j.PictureBox->covered(), (std::array<bool, 12>{1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 1}));
+    QCOMPARE(j.Covered, (std::array<bool, 12>{1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 1}));
+    QVERIFY(!j.PictureBox->isCovered(3) && !j.PictureBox->isCovered(10));
+    QCOMPARE(openPieces(*j.PictureBox), 2);
     // Under the blind nothing can be typed or sent.
     QCOMPARE(j.PictureBox->Picture2->y(), 0);
     QVERIFY(!j.TextBox->isEnabled());

@@ -20,12 +20,6 @@ const QColor LightOrange(0xFF, 0xC0, 0x80);
 const QColor Green(0x00, 0xFF, 0x00);
 constexpr int DisplayMs = 1700;
 
-// A random number that draws k out of n.
-double drawing(int k, int n)
-{
-    return (k + 0.5) / n;
-}
-
 QColor background(const QWidget* widget)
 {
     return widget->palette().color(QPalette::Window);

@@ -106,5 +106,5 @@ void TestMillionaireRules::rightWordInEveryBoxAlike()
         QVERIFY2(std::abs(rightIn[k] - Questions / AnswerBoxCount) < 110, qPrintable(QString::number(rightIn[k])));
 }
 
-QTEST_MAIN(TestMillionaireRules)
+QTEST_GUILESS_MAIN(TestMillionaireRules)
 #include "test_millionaire_rules.moc"

@@ -16,14 +16,6 @@ private slots:
     void shortenedTitle();
 };
 
-namespace {
-// A random number that draws topic t out of 78.
-double drawing(int t)
-{
-    return (t + 0.5) / TopicCount;
-}
-}  // namespace
-
 void TestSoloRules::drawSkipsTheLastTopic_data()
 {
     QTest::addColumn<int>("lastTopic");
@@ -43,7 +35,7 @@ void TestSoloRules::drawSkipsTheLastTopic()
     QFETCH(int, draws);
     ScriptedRandom random;
     for (int t : drawn)
-        random.script.push_back(drawing(t));
+        random.script.push_back(drawing(t, TopicCount));
     QCOMPARE(drawTopicUnlike(random, lastTopic), topic);
     QCOMPARE(qsizetype(drawn.size() - random.script.size()), qsizetype(draws));
 }
@@ -53,7 +45,7 @@ void TestSoloRules::drawSkipsUnusableTopicsAndGivesUp()
     ScriptedRandom random;
     UnusableTopics unusable;
     unusable.set(3).set(4);
-    random.script = {drawing(3), drawing(9), drawing(4), drawing(8)};
+    random.script = {drawing(3, TopicCount), drawing(9, TopicCount), drawing(4, TopicCount), drawing(8, TopicCount)};
     QCOMPARE(drawTopicUnlike(random, 9, unusable), 8);
 
     // Every topic but the last one unusable: nothing is left to draw.
@@ -85,5 +77,5 @@ void TestSoloRules::shortenedTitle()
     QCOMPARE(shortenTopicTitle(title), shown);
 }
 
-QTEST_MAIN(TestSoloRules)
+QTEST_GUILESS_MAIN(TestSoloRules)
 #include "test_solo_rules.moc"

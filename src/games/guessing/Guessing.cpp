@@ -249,7 +249,7 @@ void Guessing::NextTurn()
         // "OK" stays disabled while the computer types: its answer is
         // revealed and judged by its own typing, once.
         Command12->setEnabled(false);
-        ChooseComputerAnswer();
+        ChooseComputerAnswer(article);
     } else {
         TextBox->setText(article);
         awaitPerson();
@@ -261,6 +261,7 @@ void Guessing::awaitPerson()
     TextBox->end(false);
     TextBox->show();
     TextBox->setEnabled(true);
+    Answering = true;
     AccentChars->show();
     Picture2->setVisible(state().ShowKeyboard);
     TextBox->setFocus();
@@ -269,10 +270,10 @@ void Guessing::awaitPerson()
 
 // --- The computer's turn -----------------------------------------------------------
 
-void Guessing::ChooseComputerAnswer()
+void Guessing::ChooseComputerAnswer(const QString& article)
 {
     SharedState& s = state();
-    const ComputerTurn turn{hiddenWord(), PreviousWord, s.PointsA + s.PointsB, AnswerBox->text(), s.Difficulty};
+    const ComputerTurn turn{hiddenWord(), PreviousWord, s.PointsA + s.PointsB, article, s.Difficulty};
     ComputerGuess = chooseComputerAnswer(turn, std::span(s.Words).first<PictureCount>(), Guessed, TimesShown,
                                          app_.random());
     frame.Background->setFocus();
@@ -312,6 +313,7 @@ void Guessing::answerGiven()
 
 void Guessing::RevealPicture()
 {
+    Answering = false;
     TextBox->setEnabled(false);
     Command12->setEnabled(false);
     frame.showPicture(*Image1, hiddenWord());
@@ -323,8 +325,9 @@ void Guessing::JudgeAnswer()
 {
     SharedState& s = state();
     const int w = hiddenWord();
-    const bool right = answerIsRight(TextBox->text(), s.Words[w], s.WordsUpper[w])
-                       || answerIsRight(AnswerBox->text(), s.Words[w], s.WordsUpper[w]);
+    // The computer is judged once its whole answer is typed.
+    const QString answer = computerToMove(s) ? s.Words[ComputerGuess] : TextBox->text();
+    const bool right = answerIsRight(answer, s.Words[w], s.WordsUpper[w]);
     if (right)
         scorePoint();
     else
@@ -365,6 +368,7 @@ void Guessing::StopAction()
     Picture1->hide();
     TextBox->clear();
     TextBox->setEnabled(false);
+    Answering = false;
     Image1->clear();
     AnswerBox->hide();
 }
@@ -376,11 +380,6 @@ std::optional<QChar> Guessing::target() const
 {
     const int cursor = TextBox->hasSelectedText() ? TextBox->selectionStart() : TextBox->cursorPosition();
     return targetCharacter(state().Words[hiddenWord()], cursor);
-}
-
-bool Guessing::typingAllowed() const
-{
-    return TextBox->isVisible() && TextBox->isEnabled();
 }
 
 bool Guessing::keyTyped(const QKeyEvent& key)
@@ -396,7 +395,7 @@ bool Guessing::keyTyped(const QKeyEvent& key)
 // it at the cursor.
 void Guessing::typeText(const QString& text)
 {
-    if (!typingAllowed())
+    if (!Answering)
         return;
     for (QChar c : text)
         if (c.isPrint())
@@ -405,7 +404,7 @@ void Guessing::typeText(const QString& text)
 
 void Guessing::onScreenKeyClicked(int code)
 {
-    if (!typingAllowed())
+    if (!Answering)
         return;
     TextBox->insert(onScreenAnswerCharacter(code, target()));
     TextBox->setFocus();
@@ -415,7 +414,7 @@ bool Guessing::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TextBox && event->type() == QEvent::KeyPress)
         return keyTyped(static_cast<const QKeyEvent&>(*event));
-    if (watched == frame.Background && event->type() == QEvent::FocusIn && TextBox->isEnabled())
+    if (watched == frame.Background && event->type() == QEvent::FocusIn && Answering)
         TextBox->setFocus();
     return QWidget::eventFilter(watched, event);
 }

@@ -66,14 +66,6 @@ bool JigsawPicture::isCovered(int i) const
     return !Cover[i]->isHidden();
 }
 
-std::array<bool, PieceCount> JigsawPicture::covered() const
-{
-    std::array<bool, PieceCount> covered;
-    for (int i = 0; i < PieceCount; ++i)
-        covered[i] = isCovered(i);
-    return covered;
-}
-
 void JigsawPicture::showWholePicture()
 {
     Jigsaw->show();
