@@ -13,6 +13,8 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int FlashMs = 1800;
@@ -138,7 +140,7 @@ void TestConnections::squaresShowTheirPicturesAndWordsTheirSizes()
 
     t_->state().CapitalLetters = true;
     start(c);
-    QCOMPARE(c.WordBox[labelOf(6)]->text(), u"LA BICICLETA DE MONTAÑA"_qs);
+    QCOMPARE(c.WordBox[labelOf(6)]->text(), u"LA BICICLETA DE MONTAÑA"_s);
     QCOMPARE(c.WordBox[labelOf(6)]->font().pixelSize(), comicFont(11.0).pixelSize());
 }
 

@@ -9,6 +9,8 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 class TestFrame : public QObject {
     Q_OBJECT
 private slots:
@@ -116,7 +118,7 @@ void TestFrame::bar_data()
     QTest::newRow("5") << 5 << "Opciones" << " Options " << QRect(592, 560, 209, 41);
     QTest::newRow("6") << 6 << "Ver las palabras" << " See the Words " << QRect(368, 616, 201, 41);
     QTest::newRow("7") << 7 << "Notas" << " Notes " << QRect(128, 616, 209, 41);
-    QTest::newRow("8") << 8 << u"Menú"_qs << " Menu " << QRect(592, 616, 209, 41);
+    QTest::newRow("8") << 8 << u"Menú"_s << " Menu " << QRect(592, 616, 209, 41);
     QTest::newRow("9") << 9 << "Siguiente" << " Next " << QRect(406, 440, 125, 41);
     QTest::newRow("11") << 11 << "Otra vez" << " Again " << QRect(406, 528, 125, 41);
 }

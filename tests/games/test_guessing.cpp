@@ -16,6 +16,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int JudgeMs = 1800;
@@ -199,7 +201,7 @@ void TestGuessing::computerTypesItsAnswer()
     QCOMPARE(g.AnswerBox->text(), "la bicicleta ");
     QCOMPARE(clicks(), 9);  // no click for the blank
     t_->clock.advance(300 * 10);
-    QCOMPARE(g.AnswerBox->text(), u"la bicicleta de montaña"_qs);
+    QCOMPARE(g.AnswerBox->text(), u"la bicicleta de montaña"_s);
     QCOMPARE(clicks(), 18);
     t_->clock.advance(999);
     QCOMPARE(shownColour(g.Image1), GameFixture::QuestionColour);
@@ -218,13 +220,13 @@ void TestGuessing::computerTypesWholeCharacters()
 {
     Guessing& g = openWith(ComputerName);
     t_->state().CurrentPlayer = 1;
-    t_->state().Words[6] = u"la 🚲"_qs;
+    t_->state().Words[6] = u"la 🚲"_s;
     for (int w : {4, 0, 1, 2, 3, 5, 6, 7, 8})
         t_->random.script.push_back(drawing(w, PictureCount));
     t_->random.script.push_back(drawing(6, PictureCount));
     QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
     t_->clock.advance(1200);
-    QCOMPARE(g.AnswerBox->text(), u"la 🚲"_qs);
+    QCOMPARE(g.AnswerBox->text(), u"la 🚲"_s);
     t_->clock.advance(1000);
     QCOMPARE(shownColour(g.Image1), GameFixture::wordColour(4));
 }
@@ -257,7 +259,7 @@ void TestGuessing::typingTakesTheWordsCapitals_data()
     // and the judgement of what it holds.
     QTest::newRow("capitals typed where the word has small letters") << "el sol" << false << "SOL" << "el sol" << true;
     QTest::newRow("on-screen letters and accents, captioned in capitals")
-        << u"el árbol"_qs << true << u"<árbol>"_qs << u"el árbol"_qs << true;
+        << u"el árbol"_s << true << u"<árbol>"_s << u"el árbol"_s << true;
     QTest::newRow("pasted, as if typed") << "Nueva York" << false << "[nueva york]" << "Nueva York" << true;
     QTest::newRow("a trailing blank is wrong") << "el sol" << false << "sol " << "el sol " << false;
 }
@@ -277,7 +279,7 @@ void TestGuessing::typingTakesTheWordsCapitals()
     s.WordsUpper[0] = capitalWord(word);
     start(g);
     QCOMPARE(g.Picture2->key('a')->text(), capitals ? "A" : "a");
-    QCOMPARE(g.AccentChars->key(u'á')->text(), capitals ? u"Á"_qs : u"á"_qs);
+    QCOMPARE(g.AccentChars->key(u'á')->text(), capitals ? u"Á"_s : u"á"_s);
     bool onScreen = false;
     QString pasted;
     for (QChar c : typed) {

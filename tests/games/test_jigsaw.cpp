@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int BlindMs = 101 * 20;  // the blind slides 2 px every 20 ms until it is more than 200 px down
@@ -279,18 +281,18 @@ void TestJigsaw::capitalLettersGiveNoArticle()
 // answer is right at the first attempt.
 void TestJigsaw::capitalsTakeAccentsAndStepOverBlanks()
 {
-    const OneTopicFolder folder({u"el día de reyes"_qs});
+    const OneTopicFolder folder({u"el día de reyes"_s});
     t_ = std::make_unique<TestApp>(folder.path());
     t_->state().CapitalLetters = true;
     Jigsaw& j = open();
     t_->random.script = {drawing(OwnTopic, 78), drawing(0, 9)};
     start(j);
     t_->clock.advance(BlindMs);
-    QCOMPARE(j.AnswerText, u"EL DÍA DE REYES"_qs);
-    typeAnswer(j, u"eldía"_qs);
+    QCOMPARE(j.AnswerText, u"EL DÍA DE REYES"_s);
+    typeAnswer(j, u"eldía"_s);
     QTest::mouseClick(j.Picture3->key('D'), Qt::LeftButton);  // an on-screen letter over a blank too
-    typeAnswer(j, u"ereyes"_qs);
-    QCOMPARE(j.TextBox->text(), u"EL DÍA DE REYES"_qs);
+    typeAnswer(j, u"ereyes"_s);
+    QCOMPARE(j.TextBox->text(), u"EL DÍA DE REYES"_s);
     enter(j);
     QVERIFY(j.PuzzleSolved);
     QCOMPARE(j.AttemptNumber, 1);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor White(0xFF, 0xFF, 0xFF);
@@ -158,7 +160,7 @@ void TestMillionaire::fifteenRightAnswersWinTheTopPrize()
     t_->clock.advance(1999);
     QVERIFY(t_->modal.shown.isEmpty());
     t_->clock.advance(1);
-    QCOMPARE(result, u"¡ Bravo ! / Has ganado 1 millón d'euros"_qs);
+    QCOMPARE(result, u"¡ Bravo ! / Has ganado 1 millón d'euros"_s);
     QVERIFY(levelsReached(m).isEmpty());
     QVERIFY(idle(m));
 }
@@ -197,7 +199,7 @@ void TestMillionaire::aWrongFirstAnswerWinsNothing()
         clickButton(card, "OK");
     });
     t_->clock.advance(2000);
-    QCOMPARE(result, u" / ¡ No has ganado nada !"_qs);
+    QCOMPARE(result, u" / ¡ No has ganado nada !"_s);
     // Measured from the window's outer corner, title bar included.
     const QPoint expected = m.frameGeometry().topLeft() + m.frame.Background->pos() + QPoint(464, 332);
     QVERIFY(std::abs(cardCentreTop.x() - expected.x()) <= 1);

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestSoloRules : public QObject {
     Q_OBJECT
 private slots:
@@ -63,10 +65,10 @@ void TestSoloRules::shortenedTitle_data()
     QTest::newRow("part 6 is kept") << "Fruta (6)" << "Fruta (6)";
     QTest::newRow("number inside brackets") << "La casa (utensilios 2)" << "La casa (utensilios)";
     QTest::newRow("words inside brackets") << "Verbos (Hogar)" << "Verbos (Hogar)";
-    QTest::newRow("numbers 10-18") << u"Números 10-18"_qs << u"Números"_qs;
-    QTest::newRow("numbers 1-9") << u"Números 1-9"_qs << u"Números"_qs;
+    QTest::newRow("numbers 10-18") << u"Números 10-18"_s << u"Números"_s;
+    QTest::newRow("numbers 1-9") << u"Números 1-9"_s << u"Números"_s;
     QTest::newRow("nothing to drop") << "Ropa y..." << "Ropa y...";
-    QTest::newRow("joined title") << u"El cuarto de los niños"_qs << u"El cuarto de los niños"_qs;
+    QTest::newRow("joined title") << u"El cuarto de los niños"_s << u"El cuarto de los niños"_s;
     QTest::newRow("only a number") << "(2)" << "";
 }
 

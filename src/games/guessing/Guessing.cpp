@@ -22,7 +22,6 @@ constexpr double AnswerPoints = 21.75;
 constexpr double WordListPoints = 15.75;
 // The word list and its frame end short of the picture frame at 344 px.
 constexpr int WordListRoom = 344 - 32 - 24;
-const QColor PanelColour(0xFF, 0xE0, 0xC0);
 const QString QuestionMark = QStringLiteral("question_mark.jpg");
 
 // Pauses of the computer's typing.
@@ -128,9 +127,9 @@ void Guessing::buildAnswer()
 
 void Guessing::buildKeyboards()
 {
-    AccentChars = new OnScreenKeyboard(accentRow(), PanelColour, frame.Background);
+    AccentChars = new OnScreenKeyboard(accentRow(), gameInfo(Id).colour, frame.Background);
     AccentChars->setGeometry(333, 420, 281, 35);
-    Picture2 = new OnScreenKeyboard(letterRows('a'), PanelColour, frame.Background);
+    Picture2 = new OnScreenKeyboard(letterRows('a'), gameInfo(Id).colour, frame.Background);
     Picture2->setGeometry(216, 456, 515, 80);
     for (OnScreenKeyboard* keyboard : {AccentChars, Picture2}) {
         keyboard->hide();

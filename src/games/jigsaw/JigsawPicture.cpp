@@ -77,15 +77,17 @@ void JigsawPicture::showWholePicture()
 
 void JigsawPicture::raiseBlind()
 {
-    Picture2->move(0, 0);
+    blindTop_ = 0;
+    Picture2->move(0, blindTop_);
 }
 
 void JigsawPicture::lowerBlindStep()
 {
-    Picture2->move(0, Picture2->y() + BlindStep);
+    blindTop_ += BlindStep;
+    Picture2->move(0, blindTop_);
 }
 
 bool JigsawPicture::blindLowered() const
 {
-    return Picture2->y() > BlindGone;
+    return blindTop_ > BlindGone;
 }

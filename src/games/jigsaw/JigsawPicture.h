@@ -33,4 +33,7 @@ public:
     void raiseBlind();
     void lowerBlindStep();
     bool blindLowered() const;
+
+private:
+    int blindTop_ = 0;  // the blind's top edge, which Picture2 only shows
 };
