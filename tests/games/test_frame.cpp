@@ -32,7 +32,7 @@ private:
     Memory& memory() { return t_->app.game<Memory>(); }
     Memory& openStopped()
     {
-        return openStopped<Memory>(*t_, "Bea");
+        return ::openStopped<Memory>(*t_, "Bea");
     }
     bool stopped()
     {
