@@ -39,6 +39,7 @@ private slots:
     void claimedSquaresWordFlashesAndTheTurnStays();
     void ignoredClicks();
     void stopDuringTheFlashingPlacesNothing();
+    void stopWhileTheComputerWaitsMovesNothing();
     void computerPlaysAWholeGame_data();
     void computerPlaysAWholeGame();
 
@@ -360,6 +361,18 @@ void TestConnections::stopDuringTheFlashingPlacesNothing()
     QCOMPARE(t_->state().CardOrder[0], 4);
     QCOMPARE(t_->state().CardOrder[1], 2);
     QCOMPARE(turn(c), "Jugador: Bea");  // the stopped game was Ana's to begin
+}
+
+void TestConnections::stopWhileTheComputerWaitsMovesNothing()
+{
+    Connections& c = openWithPlayers(ComputerName, 1);
+    start(c);
+    claim(c, 0);  // Ana; now the computer waits 1.6 s
+    t_->clock.advance(1000);
+    QTest::mouseClick(c.frame.Command2, Qt::LeftButton);
+    t_->clock.advance(10000);
+    QVERIFY(boardCleared(c));
+    QVERIFY(t_->modal.shown.isEmpty());
 }
 
 void TestConnections::computerPlaysAWholeGame_data()

@@ -78,6 +78,7 @@ private slots:
     void wholeGame();
     void puzzleOpensUnderTheBlind();
     void wrongAnswerKeepsTheRightLettersAndOpensAPiece();
+    void stopAfterAWrongAnswerOpensNoMorePieces();
     void capitalLettersGiveNoArticle();
     void capitalsTakeAccentsAndStepOverBlanks();
     void longAnswerShowsWhole();
@@ -258,6 +259,19 @@ void TestJigsaw::wrongAnswerKeepsTheRightLettersAndOpensAPiece()
     paste(j.TextBox, answer.toUpper() + "xyz");
     QCOMPARE(j.TextBox->text(), answer);
     QCOMPARE(j.TextBox->cursorPosition(), answer.size());
+}
+
+void TestJigsaw::stopAfterAWrongAnswerOpensNoMorePieces()
+{
+    Jigsaw& j = open();
+    start(j);
+    t_->clock.advance(BlindMs);
+    enter(j);  // wrong: the next piece would open 0.8 s later
+    QTest::mouseClick(j.frame.Command2, Qt::LeftButton);
+    t_->clock.advance(5000);
+    QCOMPARE(openPieces(*j.PictureBox), 0);
+    QVERIFY(!t_->state().InputReady);
+    QVERIFY(!j.TextBox->isEnabled());
 }
 
 void TestJigsaw::capitalLettersGiveNoArticle()
