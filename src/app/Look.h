@@ -29,7 +29,8 @@ QString widestOf(const QStringList& lines, const QFont& font);
 // otherwise be cut at the label's edges: a teacher's words may be long.
 void showFitted(QLabel& label, const QString& text, const QFont& font);
 
-inline const QColor BarButtonColour{0x00, 0xC0, 0xC0};
+inline const QColor BarButtonColour{0x00, 0xC0, 0xC0};  // the buttons of the windows and the set-up dialogs
+inline const QColor DialogColour{0xE0, 0xE0, 0xE0};     // the set-up dialogs' face
 
 // A flat button of one face colour with black text. Enter and Return press
 // it while it has the focus, as Space does: every button of the program is

@@ -43,11 +43,19 @@ struct SharedState {
     bool PlayersCancelled = false;
     bool TopicCancelled = false;
     int CurrentPlayer = 0;  // 1 player A, 2 player B or the computer
-    int NextStarter = 0;    // last result: 1 A won, 2 B won, 3 draw, 0 none
+    // The last result, 1 A won, 2 B won, 3 draw, 0 none, which decides who
+    // begins the next game of "Juego de memoria" or "Tres en raya" (whichever
+    // game it came from). In "Tres en raya" it is also the sign, during a
+    // game, that the last tile ended it: 0 from "Comenzar" until then.
+    int NextStarter = 0;
     bool InputReady = false;
     int PointsA = 0;
     int PointsB = 0;
     int PointsInPlay = 0;
+    // Two games' switch: in "¡Burro!" the side of the next picture (false
+    // left, player A; true right, player B), back to the left after each
+    // snap; in "Tres en raya" the phase of a move's flashing (true while the
+    // outline and the word's highlight are off).
     bool FlashState = false;
 
     // Options and switches.

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int OuterWidth = 687;
@@ -27,9 +29,6 @@ constexpr int FirstHeight = 173;     // until the keyboard is first unfolded
 constexpr int UnfoldedHeight = 259;  // with the on-screen keyboard
 constexpr int FoldedHeight = 180;    // after the keyboard was folded away
 constexpr int Border = 2;            // the raised edge drawn round the window
-
-const QColor Grey(0xE0, 0xE0, 0xE0);
-const QColor ButtonFace(0x00, 0xC0, 0xC0);
 
 // The on-screen keyboard: the top row's letters where they have always been
 // (the b one pixel to the right), the bottom row as on every other keyboard,
@@ -43,8 +42,8 @@ QList<KeyboardKey> nameKeys()
         {'m', 468, 0},
         {'\'', 507, 0, "'", "apostrophe", punctuation},
         {' ', 546, 0, "", "space", comicFont(12)},
-        {DeleteKey, 585, 0, u"←"_qs, "delete", fontOf("Verdana", 9.75)},
-        {EnterKey, 624, 0, u"↵"_qs, "Enter", fontOf("Verdana", 24, true), 47, 70},
+        {DeleteKey, 585, 0, u"←"_s, "delete", fontOf("Verdana", 9.75)},
+        {EnterKey, 624, 0, u"↵"_s, "Enter", fontOf("Verdana", 24, true), 47, 70},
         {'-', 507, 35, "-", "hyphen", punctuation},
         {CursorLeftKey, 546, 35, "<", "Move cursor left", punctuation},
         {CursorRightKey, 585, 35, ">", "Move cursor right", punctuation},
@@ -75,7 +74,7 @@ BoxText boxTextOf(const QLineEdit& box)
 GetNames::GetNames(App& app) : Timer2(app.clock(), 20, [this] { Timer2Tick(); }), app_(app)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setBackgroundColour(this, Grey);
+    setBackgroundColour(this, DialogColour);
     setFont(comicFont(12));
     buildControls();
     buildKeyboard();
@@ -86,7 +85,7 @@ void GetNames::buildControls()
 {
     Background = new QWidget(this);
     Background->move(Border, Border);
-    setBackgroundColour(Background, Grey);
+    setBackgroundColour(Background, DialogColour);
 
     Frame1 = new QGroupBox(Background);
     Frame1->setGeometry(8, 8, 145, 89);
@@ -100,13 +99,13 @@ void GetNames::buildControls()
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2Click(); });
 
     const QFont font = comicFont(12);
-    Label1 = makeLabel(Background, u"¿Primer jugador?"_qs, 248, 20, 129, 25, font);
+    Label1 = makeLabel(Background, u"¿Primer jugador?"_s, 248, 20, 129, 25, font);
     Label1->setToolTip(" Name of first player? ");
-    Label3 = makeLabel(Background, u"¿Tecla?"_qs, 316, 60, 65, 25, font);
+    Label3 = makeLabel(Background, u"¿Tecla?"_s, 316, 60, 65, 25, font);
     Label3->setToolTip(" Choose a key ");
-    Label2 = makeLabel(Background, u"¿Segundo jugador?"_qs, 240, 100, 145, 25, font);
+    Label2 = makeLabel(Background, u"¿Segundo jugador?"_s, 240, 100, 145, 25, font);
     Label2->setToolTip(" Name of second player? ");
-    Label4 = makeLabel(Background, u"¿Tecla?"_qs, 316, 140, 65, 25, font);
+    Label4 = makeLabel(Background, u"¿Tecla?"_s, 316, 140, 65, 25, font);
     Label4->setToolTip(" Choose a key ");
 
     const QRect boxPlaces[4] = {{384, 16, 289, 33}, {384, 96, 289, 33}, {384, 56, 41, 33}, {384, 136, 41, 33}};
@@ -127,10 +126,10 @@ void GetNames::buildControls()
     setTabOrder(TextBox[2], TextBox[1]);
     setTabOrder(TextBox[1], TextBox[3]);
 
-    Command3 = makeFlatButton(Background, "Teclado", ButtonFace, 16, 128, 89, 33, font);
+    Command3 = makeFlatButton(Background, "Teclado", BarButtonColour, 16, 128, 89, 33, font);
     Command3->setToolTip(" Keyboard ");
-    Command1 = makeFlatButton(Background, "OK", ButtonFace, 472, 136, 81, 33, font);
-    Command2 = makeFlatButton(Background, "Cancel", ButtonFace, 576, 136, 81, 33, font);
+    Command1 = makeFlatButton(Background, "OK", BarButtonColour, 472, 136, 81, 33, font);
+    Command2 = makeFlatButton(Background, "Cancel", BarButtonColour, 576, 136, 81, 33, font);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2Click(); });
@@ -138,7 +137,7 @@ void GetNames::buildControls()
 
 void GetNames::buildKeyboard()
 {
-    Picture2 = new OnScreenKeyboard(nameKeys(), Grey, Background);
+    Picture2 = new OnScreenKeyboard(nameKeys(), DialogColour, Background);
     Picture2->setGeometry(8, 176, 683, 72);
     Picture2->hide();
     connect(Picture2, &OnScreenKeyboard::keyClicked, this, [this](int key) { LetterClick(key); });

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QColor ChooserColour(0xE0, 0xE0, 0xE0);
 const QColor SelectedColour(0x00, 0x00, 0xC0);
 constexpr int TitleHeight = 25;
 constexpr int TwoLineTitleHeight = 49;
@@ -52,7 +51,7 @@ GetWords::GetWords(App& app) : Timer1(app.clock(), 20, [this] { Timer1Tick(); })
 {
     setWindowTitle("Los temas");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setBackgroundColour(this, ChooserColour);
+    setBackgroundColour(this, DialogColour);
     buildTitles();
 
     Command1 = makeFlatButton(this, "OK", BarButtonColour, 200, 416, 97, 35, comicFont(12));

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The speed scroll bar runs from slow on the left to fast on the right, so
@@ -48,14 +50,14 @@ QWidget* makePanel(QWidget* parent, int x, int y, int width, int height)
 
 Options::Options(App& app) : Timer1(app.clock(), 20, [this] { Timer1Tick(); }), app_(app)
 {
-    QWidget* face = makeToolWindowFace(*this, 456, 221, QColor(0xE0, 0xE0, 0xE0));
+    QWidget* face = makeToolWindowFace(*this, 456, 221, DialogColour);
     setFont(comicFont(12));
     buildLevels(face);
     buildSpeed(face);
     buildUsedWords(face);
     buildLetterCase(face);
 
-    Check3 = new QCheckBox(u" Mostrar el teclado  "_qs, face);
+    Check3 = new QCheckBox(u" Mostrar el teclado  "_s, face);
     Check3->setGeometry(16, 144, 177, 25);
     Check3->setToolTip(" Show keyboard ");
     Check3->hide();
@@ -83,10 +85,10 @@ void Options::buildLevels(QWidget* face)
 void Options::buildSpeed(QWidget* face)
 {
     Frame2 = makeFrame(face, "Velocidad", " Speed ", 184, 8, 273, 97);
-    Label1 = new QLabel(u"Más lento"_qs, Frame2);
+    Label1 = new QLabel(u"Más lento"_s, Frame2);
     Label1->setGeometry(8, 26, 73, 25);
     Label1->setToolTip(" Slow ");
-    Label2 = new QLabel(u"Más rápido"_qs, Frame2);
+    Label2 = new QLabel(u"Más rápido"_s, Frame2);
     Label2->setGeometry(168, 26, 89, 25);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2->setToolTip(" Fast ");
@@ -110,8 +112,8 @@ void Options::buildUsedWords(QWidget* face)
 void Options::buildLetterCase(QWidget* face)
 {
     Picture1 = makePanel(face, 204, 104, 209, 49);
-    Option6 = makeOption(Picture1, u" Mayúsculas "_qs, " Capital letters ", 0, 0, 113, 23);
-    Option7 = makeOption(Picture1, u" Minúsculas"_qs, " Small letters ", 0, 24, 113, 23);
+    Option6 = makeOption(Picture1, u" Mayúsculas "_s, " Capital letters ", 0, 0, 113, 23);
+    Option7 = makeOption(Picture1, u" Minúsculas"_s, " Small letters ", 0, 24, 113, 23);
     Option6->setChecked(true);
     Command3 = makeFlatButton(Picture1, "Note", BarButtonColour, 128, 8, 73, 33, fontOf("Verdana", 9.75));
     Command3->hide();

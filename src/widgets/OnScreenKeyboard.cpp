@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor KeyColour(0x80, 0x80, 0xFF);
@@ -28,7 +30,7 @@ QList<KeyboardKey> letterRows(int firstCode)
 
 QList<KeyboardKey> accentRow()
 {
-    const QString accented = u"áéíñóúü"_qs;
+    const QString accented = u"áéíñóúü"_s;
     QList<KeyboardKey> keys;
     for (int k = 0; k < accented.size(); ++k)
         keys.append({accented.at(k).unicode(), KeyStep * k, 0});

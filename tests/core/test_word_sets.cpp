@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList numberedWords(int count)
@@ -90,8 +92,8 @@ void TestWordSets::builtInSetByTitle()
     t_->app.wordSets().LoadBuiltInSet();
     QCOMPARE(s.TopicStem, "fruta");
     QCOMPARE(s.WordCount, 9);
-    QCOMPARE(s.Words[2], u"el plátano"_qs);
-    QCOMPARE(s.WordsUpper[7], u"LA PIÑA"_qs);
+    QCOMPARE(s.Words[2], u"el plátano"_s);
+    QCOMPARE(s.WordsUpper[7], u"LA PIÑA"_s);
     QCOMPARE(s.Words[8], "la cereza");
     QVERIFY(!s.OwnFiles);
     QVERIFY(!s.PlayersCancelled);
@@ -102,7 +104,7 @@ void TestWordSets::builtInSetByTitle()
 
 void TestWordSets::titleMustMatchExactly()
 {
-    for (const QString& title : {u"Fruta (1) "_qs, u"fruta (1)"_qs, u"Adjetívos (1)"_qs}) {
+    for (const QString& title : {u"Fruta (1) "_s, u"fruta (1)"_s, u"Adjetívos (1)"_s}) {
         SharedState& s = t_->state();
         s.Words[0] = "algo";
         s.TopicTitle = title;
@@ -278,7 +280,7 @@ void TestWordSets::userPictureClaimingGiganticSize()
     writeFile(huge, bytes);
     t_->modal.respond([&](QDialog& box) {
         QCOMPARE(messageText(box),
-                 "  Picture(s) cannot be read ! \n" + huge + u"\n20000 × 20000 pixels: more than 50 megapixels"_qs);
+                 "  Picture(s) cannot be read ! \n" + huge + u"\n20000 × 20000 pixels: more than 50 megapixels"_s);
     });
     t_->app.wordSets().LoadUserSet();
     QVERIFY(t_->modal.allAnswered());
@@ -341,7 +343,7 @@ void TestWordSets::badUserFiles()
 void TestWordSets::unicodeUserFile()
 {
     // What a common editor saves as "Unicode": UTF-16 with a byte-order mark.
-    const QString words = u"el niño\r\nla cigüeña\r\nel ñandú\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni"_qs;
+    const QString words = u"el niño\r\nla cigüeña\r\nel ñandú\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni"_s;
     for (const auto order : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
         SharedState& s = t_->state();
         s.WordFilePath = writeUserSet(9);
@@ -349,9 +351,9 @@ void TestWordSets::unicodeUserFile()
         writeFile(s.WordFilePath, encode(words));
         t_->random.script = {0.0, 0.12, 0.23, 0.34, 0.45, 0.56, 0.67, 0.78, 0.89};
         t_->app.wordSets().LoadUserSet();
-        QCOMPARE(s.Words[0], u"el niño"_qs);
-        QCOMPARE(s.Words[1], u"la cigüeña"_qs);
-        QCOMPARE(s.WordsUpper[2], u"EL ÑANDÚ"_qs);
+        QCOMPARE(s.Words[0], u"el niño"_s);
+        QCOMPARE(s.Words[1], u"la cigüeña"_s);
+        QCOMPARE(s.WordsUpper[2], u"EL ÑANDÚ"_s);
         QCOMPARE(t_->modal.shown, QStringList());
     }
 }

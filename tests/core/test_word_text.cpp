@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestWordText : public QObject {
     Q_OBJECT
 private slots:
@@ -45,11 +47,11 @@ void TestWordText::conversion_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("capitals");
-    QTest::newRow("apostrophe") << u"o’neill"_qs << "o'neill" << "O'NEILL";
-    QTest::newRow("accents and ñ") << u"ñandú"_qs << u"ñandú"_qs << u"ÑANDÚ"_qs;
-    QTest::newRow("marks unchanged") << u"¿qué? ¡sí!"_qs << u"¿qué? ¡sí!"_qs << u"¿QUÉ? ¡SÍ!"_qs;
-    QTest::newRow("ü") << u"pingüino"_qs << u"pingüino"_qs << u"PINGÜINO"_qs;
-    QTest::newRow("ß stays, ÿ becomes ß") << u"ßÿ"_qs << u"ßÿ"_qs << u"ßß"_qs;
+    QTest::newRow("apostrophe") << u"o’neill"_s << "o'neill" << "O'NEILL";
+    QTest::newRow("accents and ñ") << u"ñandú"_s << u"ñandú"_s << u"ÑANDÚ"_s;
+    QTest::newRow("marks unchanged") << u"¿qué? ¡sí!"_s << u"¿qué? ¡sí!"_s << u"¿QUÉ? ¡SÍ!"_s;
+    QTest::newRow("ü") << u"pingüino"_s << u"pingüino"_s << u"PINGÜINO"_s;
+    QTest::newRow("ß stays, ÿ becomes ß") << u"ßÿ"_s << u"ßÿ"_s << u"ßß"_s;
     QTest::newRow("capitals stay") << "La Casa" << "La Casa" << "LA CASA";
 }
 
@@ -64,7 +66,7 @@ void TestWordText::conversion()
 
 void TestWordText::bothEncodingsGiveTheSameWords()
 {
-    const QString words = u"el ñandú,la canción,o’neill,€"_qs;
+    const QString words = u"el ñandú,la canción,o’neill,€"_s;
     const QByteArray windows1252 = "el \xF1" "and\xFA,la canci\xF3" "n,o\x92neill,\x80";
     QCOMPARE(decodeWordFile(windows1252), words);
     QCOMPARE(decodeWordFile(words.toUtf8()), words);
@@ -74,7 +76,7 @@ void TestWordText::bothEncodingsGiveTheSameWords()
 void TestWordText::topicTitles()
 {
     QCOMPARE(TopicTitleOf(0), "Adjetivos (1)");
-    QCOMPARE(TopicTitleOf(18), u"El cuarto de los niños"_qs);
+    QCOMPARE(TopicTitleOf(18), u"El cuarto de los niños"_s);
     QCOMPARE(TopicTitleOf(38), "Medios de transporte");
     QCOMPARE(TopicTitleOf(77), "Paisajes");
     QCOMPARE(QString::fromUtf16(TopicLabels[OtherFilesLabel].caption), "Otros");

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A box written as its text with "|" for the cursor and [ ] round a selection.
@@ -298,7 +300,7 @@ void TestGetNames::typingOnTheKeyboard_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("two words") << u"ana maría"_qs << u"Ana María"_qs;
+    QTest::newRow("two words") << u"ana maría"_s << u"Ana María"_s;
     QTest::newRow("apostrophe is no blank") << "o'neill" << "O'neill";
     QTest::newRow("capitals as typed") << "ANA" << "ANA";
     QTest::newRow("cut at 25") << "abcdefghijklmnopqrstuvwxyz" << "Abcdefghijklmnopqrstuvwxy";
@@ -332,8 +334,8 @@ void TestGetNames::keyBoxesTakeOneLetter()
         paste(d.TextBox[2], "q");
         QCOMPARE(d.TextBox[2]->text(), "Q");
         d.TextBox[0]->clear();
-        paste(d.TextBox[0], u"ana maría\n"_qs);
-        QCOMPARE(d.TextBox[0]->text(), u"Ana María"_qs);
+        paste(d.TextBox[0], u"ana maría\n"_s);
+        QCOMPARE(d.TextBox[0]->text(), u"Ana María"_s);
     });
 }
 

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(ArrowKey)
 
 namespace {
@@ -199,7 +201,7 @@ void TestGetWords::titles_data()
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QRect>("place");
     QTest::newRow("0") << 0 << "Adjetivos (1)" << " Adjectives (1) " << QRect(8, 8, 105, 25);
-    QTest::newRow("18 two lines") << 18 << u"El cuarto de los\nniños"_qs << " The nursery " << QRect(176, 80, 121, 49);
+    QTest::newRow("18 two lines") << 18 << u"El cuarto de los\nniños"_s << " The nursery " << QRect(176, 80, 121, 49);
     QTest::newRow("38 two lines") << 38 << "Medios de\ntransporte" << " Transport " << QRect(328, 104, 113, 49);
     QTest::newRow("43") << 43 << "La casa (utensilios 2)" << "  The house (utensils 2) " << QRect(8, 272, 161, 25);
     QTest::newRow("74") << 74 << "Verbos (3)" << " Verbs 3) " << QRect(632, 200, 81, 25);
@@ -288,7 +290,7 @@ void TestGetWords::choosingATopic()
 void TestGetWords::reopeningShowsTheLastChoice()
 {
     chooseByDoubleClick(18);
-    QCOMPARE(t_->state().TopicTitle, u"El cuarto de los niños"_qs);
+    QCOMPARE(t_->state().TopicTitle, u"El cuarto de los niños"_s);
     const auto chosenWords = t_->state().Words;
     t_->state().Words[0].clear();  // as a one-player game leaves it, keeping TopicIndex
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: what each game is offered, what "OK" stores, the snap
-// speed and the computer's reaction time that follows from it, "Cancel", and
-// the note on letter case.
-#include "core/OptionRules.h"
+// speed and the level, "Cancel", and the note on letter case.
 #include "dialogs/Note.h"
 #include "dialogs/Options.h"
 #include "support/TestApp.h"
@@ -22,10 +20,8 @@ private slots:
     void init() { t_ = std::make_unique<TestApp>(); }
     void offerPerGame_data();
     void offerPerGame();
-    void reactionTime_data();
-    void reactionTime();
-    void fastestSpeedGivesItsReactionTimes_data();
-    void fastestSpeedGivesItsReactionTimes();
+    void fastestSpeedAtEachLevel_data();
+    void fastestSpeedAtEachLevel();
     void twoPlayersLeaveTheExpertLevel();
     void leavingWithoutOkKeepsEverything_data();
     void leavingWithoutOkKeepsEverything();
@@ -151,40 +147,16 @@ void TestOptions::offerPerGame()
     QTEST(s.ShowKeyboard, "showKeyboard");
 }
 
-void TestOptions::reactionTime_data()
-{
-    QTest::addColumn<int>("snapInterval");
-    QTest::addColumn<int>("beginner");
-    QTest::addColumn<int>("intermediate");
-    QTest::addColumn<int>("expert");
-    QTest::newRow("at start") << 1500 << 1350 << 900 << 525;
-    QTest::newRow("fastest") << 1000 << 900 << 600 << 350;
-    QTest::newRow("slowest") << 2500 << 2250 << 1500 << 875;
-    // 1017 × 3.5 = 3559.5 rounds to 3560 before the division; cut off it
-    // would give 355.
-    QTest::newRow("expert rounds first") << 1017 << 915 << 610 << 356;
-    QTest::newRow("remainders dropped") << 1999 << 1799 << 1199 << 699;
-}
-
-void TestOptions::reactionTime()
-{
-    QFETCH(int, snapInterval);
-    QTEST(ReactionTime(snapInterval, 1), "beginner");
-    QTEST(ReactionTime(snapInterval, 2), "intermediate");
-    QTEST(ReactionTime(snapInterval, 3), "expert");
-}
-
-void TestOptions::fastestSpeedGivesItsReactionTimes_data()
+void TestOptions::fastestSpeedAtEachLevel_data()
 {
     QTest::addColumn<QString>("level");
     QTest::addColumn<int>("difficulty");
-    QTest::addColumn<int>("reactionTime");
-    QTest::newRow("beginner") << " Principiante" << 1 << 900;
-    QTest::newRow("intermediate") << " Intermedio" << 2 << 600;
-    QTest::newRow("expert") << " Experto" << 3 << 350;
+    QTest::newRow("beginner") << " Principiante" << 1;
+    QTest::newRow("intermediate") << " Intermedio" << 2;
+    QTest::newRow("expert") << " Experto" << 3;
 }
 
-void TestOptions::fastestSpeedGivesItsReactionTimes()
+void TestOptions::fastestSpeedAtEachLevel()
 {
     QFETCH(QString, level);
     t_->state().TwoPlayers = false;
@@ -199,7 +171,6 @@ void TestOptions::fastestSpeedGivesItsReactionTimes()
     const SharedState& s = t_->state();
     QCOMPARE(s.SnapInterval, 1000);
     QTEST(s.Difficulty, "difficulty");
-    QTEST(ReactionTime(s.SnapInterval, s.Difficulty), "reactionTime");
 }
 
 // A one-player game first, so that a level is selected when two players

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A window under a card, with a button where the card's button lies.
@@ -172,7 +174,7 @@ void TestResultCards::continuarClearsTheSnapState()
 void TestResultCards::snapWinnerLineFitsTheCard()
 {
     WinPoints& c = t_->app.winPoints();
-    for (const QString& text : {u"Ana gana!"_qs, u"El ordenador gana!"_qs}) {
+    for (const QString& text : {u"Ana gana!"_s, u"El ordenador gana!"_s}) {
         c.Label2->setText(text);
         t_->modal.respond([&](QDialog&) {
             const QRect line = c.Label2->geometry();

@@ -112,6 +112,17 @@ inline void openFromMenu(TestApp& t, Game game)
     t.clock.advance(520);
 }
 
+// A game of players opened from the menu, stopped, for Ana against
+// playerB (the computer or a second person) at the given level.
+template <typename Window>
+Window& openStopped(TestApp& t, const QString& playerB, int difficulty = 2)
+{
+    setPlayersAndTopic(t, "Ana", playerB);
+    t.state().Difficulty = difficulty;
+    openFromMenu(t, Window::Id);
+    return t.app.game<Window>();
+}
+
 // The person at the player set-up: two names typed, then "OK".
 inline void typeNames(GetNames& names, const QString& playerA, const QString& playerB)
 {

@@ -13,15 +13,11 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int FlashMs = 1800;
-
-// A random number that draws k out of nine.
-double drawing(int k)
-{
-    return (k + 0.5) / SquareCount;
-}
 
 }  // namespace
 
@@ -43,25 +39,23 @@ private slots:
     void claimedSquaresWordFlashesAndTheTurnStays();
     void ignoredClicks();
     void stopDuringTheFlashingPlacesNothing();
+    void stopWhileTheComputerWaitsMovesNothing();
     void computerPlaysAWholeGame_data();
     void computerPlaysAWholeGame();
 
 private:
     Connections& openWithPlayers(const QString& playerB, int difficulty = 2)
     {
-        setPlayersAndTopic(*t_, "Ana", playerB);
-        t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, Game::Connections);
-        return t_->app.game<Connections>();
+        return openStopped<Connections>(*t_, playerB, difficulty);
     }
     // "Comenzar" with square s showing word s and word label j showing word
     // 8 - j: the word of square s stands in label 8 - s.
     void start(Connections& c)
     {
         for (int k = 0; k < SquareCount; ++k)
-            t_->random.script.push_back(drawing(k));
+            t_->random.script.push_back(drawing(k, SquareCount));
         for (int k = SquareCount - 1; k >= 0; --k)
-            t_->random.script.push_back(drawing(k));
+            t_->random.script.push_back(drawing(k, SquareCount));
         QTest::mouseClick(c.frame.Command1, Qt::LeftButton);
     }
     static int labelOf(int square) { return SquareCount - 1 - square; }
@@ -147,7 +141,7 @@ void TestConnections::squaresShowTheirPicturesAndWordsTheirSizes()
 
     t_->state().CapitalLetters = true;
     start(c);
-    QCOMPARE(c.WordBox[labelOf(6)]->text(), u"LA BICICLETA DE MONTAÑA"_qs);
+    QCOMPARE(c.WordBox[labelOf(6)]->text(), u"LA BICICLETA DE MONTAÑA"_s);
     QCOMPARE(c.WordBox[labelOf(6)]->font().pixelSize(), comicFont(11.0).pixelSize());
 }
 
@@ -318,7 +312,7 @@ void TestConnections::ignoredClicks()
     const int sounds = t_->player.played.size();
     clickWord(c, labelOf(5));
     QVERIFY(!c.HighLight[labelOf(5)]->isVisible());
-    t_->random.script = {drawing(8)};  // the beginner's random square
+    t_->random.script = {drawing(8, SquareCount)};  // the beginner's random square
     t_->clock.advance(1600);
     QCOMPARE(c.ChosenSquare, 8);
     QVERIFY(c.HighLight[labelOf(8)]->isVisible());
@@ -334,7 +328,7 @@ void TestConnections::ignoredClicks()
     t_->clock.advance(FlashMs);
     QCOMPARE(c.Board[1], int(PlayerA));
     QCOMPARE(c.Board[5], int(Empty));
-    t_->random.script = {drawing(7)};
+    t_->random.script = {drawing(7, SquareCount)};
     t_->clock.advance(1600 + FlashMs);
     claim(c, 2);  // Ana's top row
     QCOMPARE(s.NextStarter, 1);
@@ -362,11 +356,23 @@ void TestConnections::stopDuringTheFlashingPlacesNothing()
     QVERIFY(t_->modal.shown.isEmpty());
 
     // The next game draws new orders of pictures and words.
-    t_->random.script = {drawing(4), drawing(4), drawing(2)};
+    t_->random.script = {drawing(4, SquareCount), drawing(4, SquareCount), drawing(2, SquareCount)};
     QTest::mouseClick(c.frame.Command1, Qt::LeftButton);
     QCOMPARE(t_->state().CardOrder[0], 4);
     QCOMPARE(t_->state().CardOrder[1], 2);
     QCOMPARE(turn(c), "Jugador: Bea");  // the stopped game was Ana's to begin
+}
+
+void TestConnections::stopWhileTheComputerWaitsMovesNothing()
+{
+    Connections& c = openWithPlayers(ComputerName, 1);
+    start(c);
+    claim(c, 0);  // Ana; now the computer waits 1.6 s
+    t_->clock.advance(1000);
+    QTest::mouseClick(c.frame.Command2, Qt::LeftButton);
+    t_->clock.advance(10000);
+    QVERIFY(boardCleared(c));
+    QVERIFY(t_->modal.shown.isEmpty());
 }
 
 void TestConnections::computerPlaysAWholeGame_data()

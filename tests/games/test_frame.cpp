@@ -9,6 +9,8 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 class TestFrame : public QObject {
     Q_OBJECT
 private slots:
@@ -30,9 +32,7 @@ private:
     Memory& memory() { return t_->app.game<Memory>(); }
     Memory& openStopped()
     {
-        setPlayersAndTopic(*t_, "Ana", "Bea");
-        openFromMenu(*t_, Game::Memory);
-        return memory();
+        return ::openStopped<Memory>(*t_, "Bea");
     }
     bool stopped()
     {
@@ -49,27 +49,23 @@ private:
 void TestFrame::openingSequence_data()
 {
     QTest::addColumn<bool>("playersSet");
-    QTest::addColumn<bool>("topicSet");
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<bool>("backAtMenu");
-    QTest::newRow("nothing set") << false << false << "names, topic" << QStringList{"GetNames", "GetWords"} << false;
-    QTest::newRow("players set, no topic") << true << false << "topic" << QStringList{"GetWords"} << false;
-    QTest::newRow("both set") << true << true << "" << QStringList{} << false;
-    QTest::newRow("players cancelled") << false << false << "cancel" << QStringList{"GetNames"} << true;
-    QTest::newRow("topic cancelled") << true << false << "cancel" << QStringList{"GetWords"} << true;
+    // Which dialogs each opening shows is the frame's own test; here the
+    // whole way from the menu, and the two ways back to it.
+    QTest::newRow("nothing set") << false << "names, topic" << QStringList{"GetNames", "GetWords"} << false;
+    QTest::newRow("players cancelled") << false << "cancel" << QStringList{"GetNames"} << true;
+    QTest::newRow("topic cancelled") << true << "cancel" << QStringList{"GetWords"} << true;
 }
 
 void TestFrame::openingSequence()
 {
     QFETCH(bool, playersSet);
-    QFETCH(bool, topicSet);
     QFETCH(QString, answers);
     QFETCH(QStringList, dialogs);
     QFETCH(bool, backAtMenu);
     SharedState& s = t_->state();
-    if (topicSet)
-        setPlayersAndTopic(*t_, "Ana", "Bea");
     if (!playersSet)
         s.PlayerAName = s.PlayerBName = QString();
     else
@@ -122,7 +118,7 @@ void TestFrame::bar_data()
     QTest::newRow("5") << 5 << "Opciones" << " Options " << QRect(592, 560, 209, 41);
     QTest::newRow("6") << 6 << "Ver las palabras" << " See the Words " << QRect(368, 616, 201, 41);
     QTest::newRow("7") << 7 << "Notas" << " Notes " << QRect(128, 616, 209, 41);
-    QTest::newRow("8") << 8 << u"Menú"_qs << " Menu " << QRect(592, 616, 209, 41);
+    QTest::newRow("8") << 8 << u"Menú"_s << " Menu " << QRect(592, 616, 209, 41);
     QTest::newRow("9") << 9 << "Siguiente" << " Next " << QRect(406, 440, 125, 41);
     QTest::newRow("11") << 11 << "Otra vez" << " Again " << QRect(406, 528, 125, 41);
 }

@@ -108,12 +108,6 @@ Cards identityOrder()
     return order;
 }
 
-// A random number that draws card c out of 18.
-double drawing(int c)
-{
-    return (c + 0.5) / CardCount;
-}
-
 }  // namespace
 
 void TestGameRules::computerKnowsAPairByItsLevel_data()
@@ -136,7 +130,7 @@ void TestGameRules::computerKnowsAPairByItsLevel()
     Cards state{}, seen{};
     seen[6] = seen[15] = timesSeen;  // the pair of word 6
     ScriptedRandom random;
-    random.script = {drawing(2), drawing(3)};
+    random.script = {drawing(2, CardCount), drawing(3, CardCount)};
     const ComputerChoice choice = chooseComputerCards(state, seen, identityOrder(), difficulty, random);
     if (taken) {
         QCOMPARE(choice.first, 6);
@@ -169,7 +163,7 @@ void TestGameRules::computerLeavesFaceUpAndWonCards()
     ScriptedRandom random;
     // Draws 4 (face up), 13 (face up), then 7; for the second, 7 (the first
     // card itself), 12 (won), then 11.
-    random.script = {drawing(4), drawing(13), drawing(7), drawing(7), drawing(12), drawing(11)};
+    random.script = {drawing(4, CardCount), drawing(13, CardCount), drawing(7, CardCount), drawing(7, CardCount), drawing(12, CardCount), drawing(11, CardCount)};
     const ComputerChoice choice = chooseComputerCards(state, seen, identityOrder(), 1, random);
     QCOMPARE(choice.first, 7);
     QCOMPARE(choice.second, 11);
@@ -181,11 +175,11 @@ void TestGameRules::computerMatchesARandomCardWithAKnownPartner()
     Cards state{}, seen{};
     seen[14] = 2;  // item 14, the pair of item 5
     ScriptedRandom random;
-    random.script = {drawing(5)};
+    random.script = {drawing(5, CardCount)};
     const ComputerChoice choice = chooseComputerCards(state, seen, identityOrder(), 2, random);
     QCOMPARE(choice.first, 5);
     QCOMPARE(choice.second, 14);
 }
 
-QTEST_MAIN(TestGameRules)
+QTEST_GUILESS_MAIN(TestGameRules)
 #include "test_game_rules.moc"

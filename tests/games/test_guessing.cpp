@@ -16,14 +16,9 @@
 #include <QFontMetrics>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-
-// The number r for which floor(r * 9) draws word g.
-double drawOf(int g)
-{
-    return (g + 0.5) / PictureCount;
-}
-
 
 constexpr int JudgeMs = 1800;
 constexpr int ResultMs = 1200;
@@ -49,10 +44,7 @@ private slots:
 private:
     Guessing& openWith(const QString& playerB, int difficulty = 2)
     {
-        setPlayersAndTopic(*t_, "Ana", playerB);
-        t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, Game::Guessing);
-        Guessing& g = t_->app.game<Guessing>();
+        Guessing& g = openStopped<Guessing>(*t_, playerB, difficulty);
         QApplication::setActiveWindow(&g);  // so that the answer box can hold the focus
         return g;
     }
@@ -60,7 +52,7 @@ private:
     void start(Guessing& g)
     {
         for (int w = 0; w < PictureCount; ++w)
-            t_->random.script.push_back(drawOf(w));
+            t_->random.script.push_back(drawing(w, PictureCount));
         QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
     }
     int hidden(const Guessing& g) const { return t_->state().CardOrder[g.CurrentCard]; }
@@ -191,8 +183,8 @@ void TestGuessing::computerTypesItsAnswer()
     t_->state().CurrentPlayer = 1;  // the computer has the first turn
     // "la casa" is hidden; the computer answers "la bicicleta de montaña".
     for (int w : {4, 0, 1, 2, 3, 5, 6, 7, 8})
-        t_->random.script.push_back(drawOf(w));
-    t_->random.script.push_back(drawOf(6));
+        t_->random.script.push_back(drawing(w, PictureCount));
+    t_->random.script.push_back(drawing(6, PictureCount));
     QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
     QCOMPARE(g.AnswerBox->text(), "la ");
     QVERIFY(g.AnswerBox->isVisible());
@@ -209,7 +201,7 @@ void TestGuessing::computerTypesItsAnswer()
     QCOMPARE(g.AnswerBox->text(), "la bicicleta ");
     QCOMPARE(clicks(), 9);  // no click for the blank
     t_->clock.advance(300 * 10);
-    QCOMPARE(g.AnswerBox->text(), u"la bicicleta de montaña"_qs);
+    QCOMPARE(g.AnswerBox->text(), u"la bicicleta de montaña"_s);
     QCOMPARE(clicks(), 18);
     t_->clock.advance(999);
     QCOMPARE(shownColour(g.Image1), GameFixture::QuestionColour);
@@ -228,13 +220,13 @@ void TestGuessing::computerTypesWholeCharacters()
 {
     Guessing& g = openWith(ComputerName);
     t_->state().CurrentPlayer = 1;
-    t_->state().Words[6] = u"la 🚲"_qs;
+    t_->state().Words[6] = u"la 🚲"_s;
     for (int w : {4, 0, 1, 2, 3, 5, 6, 7, 8})
-        t_->random.script.push_back(drawOf(w));
-    t_->random.script.push_back(drawOf(6));
+        t_->random.script.push_back(drawing(w, PictureCount));
+    t_->random.script.push_back(drawing(6, PictureCount));
     QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
     t_->clock.advance(1200);
-    QCOMPARE(g.AnswerBox->text(), u"la 🚲"_qs);
+    QCOMPARE(g.AnswerBox->text(), u"la 🚲"_s);
     t_->clock.advance(1000);
     QCOMPARE(shownColour(g.Image1), GameFixture::wordColour(4));
 }
@@ -263,19 +255,13 @@ void TestGuessing::typingTakesTheWordsCapitals_data()
     QTest::addColumn<QString>("typed");  // <...> on the on-screen keys, [...] pasted
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("right");
+    // What each key types is the rules' table; here each way into the box,
+    // and the judgement of what it holds.
     QTest::newRow("capitals typed where the word has small letters") << "el sol" << false << "SOL" << "el sol" << true;
-    QTest::newRow("small letters typed where the word has capitals")
-        << "Nueva York" << false << "nueva york" << "Nueva York" << true;
     QTest::newRow("on-screen letters and accents, captioned in capitals")
-        << u"el árbol"_qs << true << u"<árbol>"_qs << u"el árbol"_qs << true;
-    QTest::newRow("an accent key where the word has a capital")
-        << u"Ávila"_qs << false << u"<á>vila"_qs << u"Ávila"_qs << true;
-    QTest::newRow("accented capitals typed where the word has small letters")
-        << u"el día"_qs << false << u"DÍA"_qs << u"el día"_qs << true;
-    QTest::newRow("on-screen ñ") << u"la montaña"_qs << false << u"<montaña>"_qs << u"la montaña"_qs << true;
+        << u"el árbol"_s << true << u"<árbol>"_s << u"el árbol"_s << true;
     QTest::newRow("pasted, as if typed") << "Nueva York" << false << "[nueva york]" << "Nueva York" << true;
     QTest::newRow("a trailing blank is wrong") << "el sol" << false << "sol " << "el sol " << false;
-    QTest::newRow("past the end, letters stay as typed") << "el sol" << false << "solES" << "el solES" << false;
 }
 
 void TestGuessing::typingTakesTheWordsCapitals()
@@ -293,7 +279,7 @@ void TestGuessing::typingTakesTheWordsCapitals()
     s.WordsUpper[0] = capitalWord(word);
     start(g);
     QCOMPARE(g.Picture2->key('a')->text(), capitals ? "A" : "a");
-    QCOMPARE(g.AccentChars->key(u'á')->text(), capitals ? u"Á"_qs : u"á"_qs);
+    QCOMPARE(g.AccentChars->key(u'á')->text(), capitals ? u"Á"_s : u"á"_s);
     bool onScreen = false;
     QString pasted;
     for (QChar c : typed) {
@@ -350,7 +336,7 @@ void TestGuessing::keyboardAloneGameAfterGame()
     for (int game = 0; game < 2; ++game) {
         g.move(40 + 200 * game, 30);
         for (int w = 0; w < PictureCount; ++w)
-            t_->random.script.push_back(drawOf(w));
+            t_->random.script.push_back(drawing(w, PictureCount));
         QCOMPARE(QApplication::focusWidget(), g.frame.Command1);
         enter();
         for (int turn = 0; turn < PictureCount; ++turn) {

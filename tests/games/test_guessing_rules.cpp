@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Juego de adivinanzas" as tables: the order of the pictures,
-// the article a turn begins with and the computer's choice of answer.
+// the article a turn begins with, the computer's choice of answer and what a
+// key types into the answer.
 #include "games/guessing/GuessingRules.h"
 #include "support/Doubles.h"
 
 #include <QTest>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-// The number r for which floor(r * 9) draws word g.
-double drawOf(int g)
-{
-    return (g + 0.5) / PictureCount;
-}
+namespace {
 
 const std::array<QString, PictureCount> TableWords = {
     "el perro", "la casa", "el gato", "los ojos", "la mesa", "el sol", "un libro", "una silla", "agua",
@@ -29,6 +26,8 @@ private slots:
     void articleBeginsTheAnswer();
     void computerChoosesItsAnswer_data();
     void computerChoosesItsAnswer();
+    void typing_data();
+    void typing();
 };
 
 void TestGuessingRules::picturesCycleSkippingGuessedOnes_data()
@@ -125,12 +124,51 @@ void TestGuessingRules::computerChoosesItsAnswer()
     shown[word] = timesShown;
     ScriptedRandom random;
     for (int g : draws)
-        random.script.push_back(drawOf(g));
+        random.script.push_back(drawing(g, PictureCount));
     const ComputerTurn turn{word, previousWord, static_cast<int>(guessedWords.size()),
                             prefilledArticle(TableWords[word]), difficulty};
     QCOMPARE(chooseComputerAnswer(turn, TableWords, guessed, shown, random), answer);
     QCOMPARE(static_cast<int>(random.script.size()), drawsLeft);
 }
 
-QTEST_MAIN(TestGuessingRules)
+// What a key puts into the answer at the caret, under the word's character
+// there: a key of the computer's keyboard ("s") or an on-screen key ("key s").
+void TestGuessingRules::typing_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letter as typed") << "el sol" << 3 << "s" << "s";
+    QTest::newRow("letter takes the capital") << "EL SOL" << 3 << "s" << "S";
+    QTest::newRow("capital made small") << "el sol" << 3 << "S" << "s";
+    QTest::newRow("accent takes the capital") << u"EL DÍA"_s << 4 << u"í"_s << u"Í"_s;
+    QTest::newRow("capital accent made small") << u"el día"_s << 4 << u"Í"_s << u"í"_s;
+    QTest::newRow("ñ takes the capital") << u"EL NIÑO"_s << 5 << u"ñ"_s << u"Ñ"_s;
+    QTest::newRow("wrong letter, the word's case") << "EL SOL" << 3 << "x" << "X";
+    QTest::newRow("at a blank, as typed") << "EL SOL" << 2 << "s" << "s";
+    QTest::newRow("past the end, as typed") << "EL SOL" << 6 << "s" << "s";
+    QTest::newRow("digit as typed") << "EL SOL" << 3 << "1" << "1";
+
+    QTest::newRow("key, small word") << "el sol" << 3 << "key s" << "s";
+    QTest::newRow("key, capital word") << "EL SOL" << 3 << "key s" << "S";
+    QTest::newRow("accent key under a capital") << u"EL DÍA"_s << 3 << u"key í"_s << u"Í"_s;
+    QTest::newRow("accent key under an accented capital") << u"EL DÍA"_s << 4 << u"key í"_s << u"Í"_s;
+    QTest::newRow("letter key under an accented capital") << u"ÁRBOL"_s << 0 << "key a" << "a";
+    QTest::newRow("ñ key, small word") << u"la montaña"_s << 8 << u"key ñ"_s << u"ñ"_s;
+    QTest::newRow("key past the end") << "EL SOL" << 6 << "key s" << "s";
+}
+
+void TestGuessingRules::typing()
+{
+    QFETCH(QString, word);
+    QFETCH(int, caret);
+    QFETCH(QString, key);
+    const std::optional<QChar> target = targetCharacter(word, caret);
+    const QChar typed = key.startsWith("key ") ? onScreenAnswerCharacter(key.back().unicode(), target)
+                                               : typedAnswerCharacter(key.front(), target);
+    QTEST(QString(typed), "typed");
+}
+
+QTEST_GUILESS_MAIN(TestGuessingRules)
 #include "test_guessing_rules.moc"

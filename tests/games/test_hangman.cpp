@@ -73,12 +73,6 @@ private:
     QTemporaryDir dir_;
 };
 
-// The random number that draws choice i of n.
-double drawing(int i, int n)
-{
-    return (i + 0.5) / n;
-}
-
 }  // namespace
 
 class TestHangman : public QObject {

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestHangmanRules : public QObject {
     Q_OBJECT
 private slots:
@@ -27,7 +29,7 @@ void TestHangmanRules::hiddenFromTheStart_data()
     QTest::newRow("accented capital") << "EL ÁRBOL" << "-- Á----" << "- -   Á - - - - ";
     QTest::newRow("apostrophe and hyphen") << "rock'n-roll" << "----'------" << "- - - - ' - - - - - - ";
     QTest::newRow("capital letters too") << "La Paz" << "-- ---" << "- -   - - - ";
-    QTest::newRow("a character beyond the BMP stays whole") << u"el sol 🌞"_qs << u"-- --- 🌞"_qs << u"- -   - - -   🌞 "_qs;
+    QTest::newRow("a character beyond the BMP stays whole") << u"el sol 🌞"_s << u"-- --- 🌞"_s << u"- -   - - -   🌞 "_s;
 }
 
 void TestHangmanRules::hiddenFromTheStart()

@@ -23,15 +23,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int BlindMs = 101 * 20;  // the blind slides 2 px every 20 ms until it is more than 200 px down
-
-// A random number that draws n out of `count`.
-double drawing(int n, int count)
-{
-    return (n + 0.5) / count;
-}
 
 int openPieces(const JigsawPicture& picture)
 {
@@ -82,6 +78,7 @@ private slots:
     void wholeGame();
     void puzzleOpensUnderTheBlind();
     void wrongAnswerKeepsTheRightLettersAndOpensAPiece();
+    void stopAfterAWrongAnswerOpensNoMorePieces();
     void capitalLettersGiveNoArticle();
     void capitalsTakeAccentsAndStepOverBlanks();
     void longAnswerShowsWhole();
@@ -197,7 +194,9 @@ void TestJigsaw::puzzleOpensUnderTheBlind()
     QCOMPARE(j.TextBox->text(), "el " + QString(j.AnswerText.size() - 3, u'?'));
     QCOMPARE(j.TextBox->cursorPosition(), 3);
     QCOMPARE(j.TextBox->font(), fontOf("Courier New", 26, true));
-    QCOMPARE(j.PictureBox->covered(), (std::array<bool, 12>{1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 1}));
+    QCOMPARE(j.Covered, (std::array<bool, 12>{1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 1}));
+    QVERIFY(!j.PictureBox->isCovered(3) && !j.PictureBox->isCovered(10));
+    QCOMPARE(openPieces(*j.PictureBox), 2);
     // Under the blind nothing can be typed or sent.
     QCOMPARE(j.PictureBox->Picture2->y(), 0);
     QVERIFY(!j.TextBox->isEnabled());
@@ -262,6 +261,19 @@ void TestJigsaw::wrongAnswerKeepsTheRightLettersAndOpensAPiece()
     QCOMPARE(j.TextBox->cursorPosition(), answer.size());
 }
 
+void TestJigsaw::stopAfterAWrongAnswerOpensNoMorePieces()
+{
+    Jigsaw& j = open();
+    start(j);
+    t_->clock.advance(BlindMs);
+    enter(j);  // wrong: the next piece would open 0.8 s later
+    QTest::mouseClick(j.frame.Command2, Qt::LeftButton);
+    t_->clock.advance(5000);
+    QCOMPARE(openPieces(*j.PictureBox), 0);
+    QVERIFY(!t_->state().InputReady);
+    QVERIFY(!j.TextBox->isEnabled());
+}
+
 void TestJigsaw::capitalLettersGiveNoArticle()
 {
     Jigsaw& j = open();
@@ -283,18 +295,18 @@ void TestJigsaw::capitalLettersGiveNoArticle()
 // answer is right at the first attempt.
 void TestJigsaw::capitalsTakeAccentsAndStepOverBlanks()
 {
-    const OneTopicFolder folder({u"el día de reyes"_qs});
+    const OneTopicFolder folder({u"el día de reyes"_s});
     t_ = std::make_unique<TestApp>(folder.path());
     t_->state().CapitalLetters = true;
     Jigsaw& j = open();
     t_->random.script = {drawing(OwnTopic, 78), drawing(0, 9)};
     start(j);
     t_->clock.advance(BlindMs);
-    QCOMPARE(j.AnswerText, u"EL DÍA DE REYES"_qs);
-    typeAnswer(j, u"eldía"_qs);
+    QCOMPARE(j.AnswerText, u"EL DÍA DE REYES"_s);
+    typeAnswer(j, u"eldía"_s);
     QTest::mouseClick(j.Picture3->key('D'), Qt::LeftButton);  // an on-screen letter over a blank too
-    typeAnswer(j, u"ereyes"_qs);
-    QCOMPARE(j.TextBox->text(), u"EL DÍA DE REYES"_qs);
+    typeAnswer(j, u"ereyes"_s);
+    QCOMPARE(j.TextBox->text(), u"EL DÍA DE REYES"_s);
     enter(j);
     QVERIFY(j.PuzzleSolved);
     QCOMPARE(j.AttemptNumber, 1);

@@ -15,16 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A random number that draws card c out of 18.
-double drawing(int c)
-{
-    return (c + 0.5) / CardCount;
-}
-
-}  // namespace
-
 class TestMemory : public QObject {
     Q_OBJECT
 private slots:
@@ -54,15 +44,12 @@ private:
     // hides item c, so cards k and k + 9 are the pair of word k.
     Memory& openWithPlayers(const QString& playerB, int difficulty = 2)
     {
-        setPlayersAndTopic(*t_, "Ana", playerB);
-        t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, Game::Memory);
-        return t_->app.game<Memory>();
+        return openStopped<Memory>(*t_, playerB, difficulty);
     }
     void start(Memory& m)
     {
         for (int c = 0; c < CardCount; ++c)
-            t_->random.script.push_back(drawing(c));
+            t_->random.script.push_back(drawing(c, CardCount));
         QTest::mouseClick(m.frame.Command1, Qt::LeftButton);
     }
     void click(Memory& m, int c) { QTest::mouseClick(m.PictureBox[c], Qt::LeftButton); }
@@ -265,7 +252,7 @@ void TestMemory::computerTakesAPairItKnows()
     QCOMPARE(cards_.last(), u"¡ Qué pena !  / El ordenador juega."_s);
     QCOMPARE(toolTips_.last(), " Bad luck!  /  Computer's turn. ");
     // The computer: card 2 after 0.5 s, card 3 1.8 s later, the verdict 1.7 s after that.
-    t_->random.script = {drawing(2), drawing(3)};
+    t_->random.script = {drawing(2, CardCount), drawing(3, CardCount)};
     t_->clock.advance(499);
     QCOMPARE(m.CardState[2], FaceDown);
     click(m, 7);  // not Ana's turn
@@ -289,7 +276,7 @@ void TestMemory::computerTakesAPairItKnows()
     click(m, 4);
     pressOnCard();
     t_->clock.advance(1700);
-    t_->random.script = {drawing(5), drawing(6)};  // for the levels that do not know the pair
+    t_->random.script = {drawing(5, CardCount), drawing(6, CardCount)};  // for the levels that do not know the pair
     pressOnCard();
     t_->clock.advance(500 + 1800);
     QCOMPARE(m.ComputerFirst, taken ? 0 : 5);
@@ -359,7 +346,7 @@ void TestMemory::stopDuringTheWaitTurnsCardsBack()
 
     // The next game deals a new order.
     for (int c = CardCount - 1; c >= 0; --c)
-        t_->random.script.push_back(drawing(c));
+        t_->random.script.push_back(drawing(c, CardCount));
     QTest::mouseClick(m.frame.Command1, Qt::LeftButton);
     QCOMPARE(t_->state().CardOrder[0], 17);
     QCOMPARE(t_->state().CardOrder[17], 0);

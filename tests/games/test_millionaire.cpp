@@ -13,18 +13,14 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor White(0xFF, 0xFF, 0xFF);
 const QColor LightOrange(0xFF, 0xC0, 0x80);
 const QColor Green(0x00, 0xFF, 0x00);
 constexpr int DisplayMs = 1700;
-
-// A random number that draws k out of n.
-double drawing(int k, int n)
-{
-    return (k + 0.5) / n;
-}
 
 QColor background(const QWidget* widget)
 {
@@ -164,7 +160,7 @@ void TestMillionaire::fifteenRightAnswersWinTheTopPrize()
     t_->clock.advance(1999);
     QVERIFY(t_->modal.shown.isEmpty());
     t_->clock.advance(1);
-    QCOMPARE(result, u"¡ Bravo ! / Has ganado 1 millón d'euros"_qs);
+    QCOMPARE(result, u"¡ Bravo ! / Has ganado 1 millón d'euros"_s);
     QVERIFY(levelsReached(m).isEmpty());
     QVERIFY(idle(m));
 }
@@ -203,7 +199,7 @@ void TestMillionaire::aWrongFirstAnswerWinsNothing()
         clickButton(card, "OK");
     });
     t_->clock.advance(2000);
-    QCOMPARE(result, u" / ¡ No has ganado nada !"_qs);
+    QCOMPARE(result, u" / ¡ No has ganado nada !"_s);
     // Measured from the window's outer corner, title bar included.
     const QPoint expected = m.frameGeometry().topLeft() + m.frame.Background->pos() + QPoint(464, 332);
     QVERIFY(std::abs(cardCentreTop.x() - expected.x()) <= 1);

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestMillionaireRules : public QObject {
     Q_OBJECT
 private slots:
@@ -27,21 +29,21 @@ void TestMillionaireRules::result_data()
     QTest::addColumn<QString>("praiseTip");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("resultTip");
-    QTest::newRow("0") << 0 << "0" << "uhu.wav" << "" << "" << u"¡ No has ganado nada !"_qs
+    QTest::newRow("0") << 0 << "0" << "uhu.wav" << "" << "" << u"¡ No has ganado nada !"_s
                        << " You didn't win anything. ";
     QTest::newRow("1") << 1 << "100" << "uhu.wav" << "" << "" << "Has ganado 100 euros." << " You have won 100 euros. ";
     QTest::newRow("7") << 7 << "4 000" << "uhu.wav" << "" << "" << "Has ganado 4 000 euros."
                        << " You have won 4 000 euros. ";
-    QTest::newRow("8") << 8 << "8 000" << "uhu.wav" << u"¡ No está malo !"_qs << " Not bad! "
+    QTest::newRow("8") << 8 << "8 000" << "uhu.wav" << u"¡ No está malo !"_s << " Not bad! "
                        << "Has ganado 8 000 euros." << " You have won 8 000 euros. ";
-    QTest::newRow("10") << 10 << "32 000" << "uhu.wav" << u"¡ No está malo !"_qs << " Not bad! "
+    QTest::newRow("10") << 10 << "32 000" << "uhu.wav" << u"¡ No está malo !"_s << " Not bad! "
                         << "Has ganado 32 000 euros." << " You have won 32 000 euros. ";
-    QTest::newRow("11") << 11 << "64 000" << "uhu.wav" << u"¡ Muy bien !"_qs << " Very good! "
+    QTest::newRow("11") << 11 << "64 000" << "uhu.wav" << u"¡ Muy bien !"_s << " Very good! "
                         << "Has ganado 64 000 euros." << " You have won 64 000 euros. ";
-    QTest::newRow("14") << 14 << "500 000" << "uhu.wav" << u"¡ Muy bien !"_qs << " Very good! "
+    QTest::newRow("14") << 14 << "500 000" << "uhu.wav" << u"¡ Muy bien !"_s << " Very good! "
                         << "Has ganado 500 000 euros." << " You have won 500 000 euros. ";
-    QTest::newRow("15") << 15 << u"1 millón"_qs << "success.wav" << u"¡ Bravo !"_qs << " Well done! "
-                        << u"Has ganado 1 millón d'euros"_qs << u" You have won 1 millón euros. "_qs;
+    QTest::newRow("15") << 15 << u"1 millón"_s << "success.wav" << u"¡ Bravo !"_s << " Well done! "
+                        << u"Has ganado 1 millón d'euros"_s << u" You have won 1 millón euros. "_s;
 }
 
 void TestMillionaireRules::result()
@@ -67,12 +69,12 @@ void TestMillionaireRules::ladderCaptions_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Money(0)") << 0 << u"  1      €100"_qs;
-    QTest::newRow("Money(4)") << 4 << u"  5      €1 000"_qs;
-    QTest::newRow("Money(8)") << 8 << u"  9      €16 000"_qs;
-    QTest::newRow("Money(9)") << 9 << u"10      €32 000"_qs;
-    QTest::newRow("Money(11)") << 11 << u"12      €125 000"_qs;
-    QTest::newRow("Money(14)") << 14 << u"15      €1 millón"_qs;
+    QTest::newRow("Money(0)") << 0 << u"  1      €100"_s;
+    QTest::newRow("Money(4)") << 4 << u"  5      €1 000"_s;
+    QTest::newRow("Money(8)") << 8 << u"  9      €16 000"_s;
+    QTest::newRow("Money(9)") << 9 << u"10      €32 000"_s;
+    QTest::newRow("Money(11)") << 11 << u"12      €125 000"_s;
+    QTest::newRow("Money(14)") << 14 << u"15      €1 millón"_s;
 }
 
 void TestMillionaireRules::ladderCaptions()
@@ -106,5 +108,5 @@ void TestMillionaireRules::rightWordInEveryBoxAlike()
         QVERIFY2(std::abs(rightIn[k] - Questions / AnswerBoxCount) < 110, qPrintable(QString::number(rightIn[k])));
 }
 
-QTEST_MAIN(TestMillionaireRules)
+QTEST_GUILESS_MAIN(TestMillionaireRules)
 #include "test_millionaire_rules.moc"

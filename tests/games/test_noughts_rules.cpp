@@ -39,12 +39,6 @@ int threatsOf(const Grid& board, int mark)
     return threats;
 }
 
-// A random number that draws square s out of nine.
-double drawing(int s)
-{
-    return (s + 0.5) / SquareCount;
-}
-
 }  // namespace
 
 class TestNoughtsRules : public QObject {
@@ -71,6 +65,7 @@ void TestNoughtsRules::outcome_data()
     QTest::newRow("B's middle column") << "xoxxo..o." << 2;
     QTest::newRow("B's rising diagonal") << "xxoxo.o.." << 2;
     QTest::newRow("A's falling diagonal") << "xoo.x...x" << 1;
+    QTest::newRow("eight tiles, no line: play on") << "xoxxoo.xx" << 0;
     QTest::newRow("nine tiles, no line") << "xoxxoooxx" << Draw;
     QTest::newRow("a line with the ninth tile wins") << "xoxoxooxx" << 1;
 }
@@ -189,7 +184,7 @@ void TestNoughtsRules::computerSquare()
     QFETCH(int, square);
     ScriptedRandom random;
     for (int s : draws)
-        random.script.push_back(drawing(s));
+        random.script.push_back(drawing(s, SquareCount));
     QCOMPARE(chooseSquare(boardOf(board.toLatin1().constData()), move, difficulty, random), square);
     QVERIFY2(random.script.empty(), "every scripted draw was used");
 }
@@ -245,5 +240,5 @@ void TestNoughtsRules::computerTakesEmptySquaresAndTheExpertLosesOnlyToAFork()
     QVERIFY2(expertLosses < 20, qPrintable(QString::number(expertLosses)));
 }
 
-QTEST_MAIN(TestNoughtsRules)
+QTEST_GUILESS_MAIN(TestNoughtsRules)
 #include "test_noughts_rules.moc"

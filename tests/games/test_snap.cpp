@@ -24,12 +24,6 @@ QWidget* keyTarget(QWidget& window)
 
 constexpr int Interval = 1500;  // between two pictures, unless the options change it
 
-// A random number that draws word w out of 9.
-double drawing(int w)
-{
-    return (w + 0.5) / 9;
-}
-
 }  // namespace
 
 class TestSnap : public QObject {
@@ -68,7 +62,7 @@ private:
     void start(Snap& g, const QList<int>& words)
     {
         for (int w : words)
-            t_->random.script.push_back(drawing(w));
+            t_->random.script.push_back(drawing(w, 9));
         t_->player.played.clear();  // the menu's sounds
         QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
     }
@@ -199,11 +193,9 @@ void TestSnap::computerSnapsAfterItsReactionTime_data()
     QTest::addColumn<int>("interval");
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("reaction");
+    // The times themselves are the rules' table; here the window follows
+    // both options, each row changing both.
     QTest::newRow("1500, beginner") << 1500 << 1 << 1350;
-    QTest::newRow("1500, intermediate") << 1500 << 2 << 900;
-    QTest::newRow("1500, expert") << 1500 << 3 << 525;
-    QTest::newRow("1000, beginner") << 1000 << 1 << 900;
-    QTest::newRow("1000, intermediate") << 1000 << 2 << 600;
     QTest::newRow("1000, expert") << 1000 << 3 << 350;
 }
 
@@ -272,7 +264,7 @@ void TestSnap::pauseTakesTheKeysAway()
     QVERIFY(t_->modal.shown.isEmpty());
     QCOMPARE(scores(g), "24 2 24");
 
-    t_->random.script = {drawing(8)};
+    t_->random.script = {drawing(8, 9)};
     QTest::mouseClick(g.Command10, Qt::LeftButton);  // a new picture at once, for a point
     QCOMPARE(g.Command10->text(), "Pausa");
     QCOMPARE(g.WordBox[0]->text(), "la mesa");

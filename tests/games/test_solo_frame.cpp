@@ -72,12 +72,6 @@ private:
     QTemporaryDir dir_;
 };
 
-// A random number that draws topic t out of 78.
-double drawing(int t)
-{
-    return (t + 0.5) / TopicCount;
-}
-
 }  // namespace
 
 class TestSoloFrame : public QObject {
@@ -291,7 +285,7 @@ void TestSoloFrame::unusableTopicsAreSkipped()
     SoloFrame& f = opened().frame;
     s.OwnFiles = true;
     // Topic 0 was used last, 3 is not in the list, 2 lacks a picture.
-    t_->random.script = {drawing(0), drawing(3), drawing(2), drawing(1)};
+    t_->random.script = {drawing(0, TopicCount), drawing(3, TopicCount), drawing(2, TopicCount), drawing(1, TopicCount)};
     QVERIFY(f.loadRandomTopic());
     QVERIFY(t_->random.script.empty());
     QCOMPARE(s.TopicTitle, TopicTitleOf(1));

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestSoloRules : public QObject {
     Q_OBJECT
 private slots:
@@ -15,14 +17,6 @@ private slots:
     void shortenedTitle_data();
     void shortenedTitle();
 };
-
-namespace {
-// A random number that draws topic t out of 78.
-double drawing(int t)
-{
-    return (t + 0.5) / TopicCount;
-}
-}  // namespace
 
 void TestSoloRules::drawSkipsTheLastTopic_data()
 {
@@ -43,7 +37,7 @@ void TestSoloRules::drawSkipsTheLastTopic()
     QFETCH(int, draws);
     ScriptedRandom random;
     for (int t : drawn)
-        random.script.push_back(drawing(t));
+        random.script.push_back(drawing(t, TopicCount));
     QCOMPARE(drawTopicUnlike(random, lastTopic), topic);
     QCOMPARE(qsizetype(drawn.size() - random.script.size()), qsizetype(draws));
 }
@@ -53,7 +47,7 @@ void TestSoloRules::drawSkipsUnusableTopicsAndGivesUp()
     ScriptedRandom random;
     UnusableTopics unusable;
     unusable.set(3).set(4);
-    random.script = {drawing(3), drawing(9), drawing(4), drawing(8)};
+    random.script = {drawing(3, TopicCount), drawing(9, TopicCount), drawing(4, TopicCount), drawing(8, TopicCount)};
     QCOMPARE(drawTopicUnlike(random, 9, unusable), 8);
 
     // Every topic but the last one unusable: nothing is left to draw.
@@ -71,10 +65,10 @@ void TestSoloRules::shortenedTitle_data()
     QTest::newRow("part 6 is kept") << "Fruta (6)" << "Fruta (6)";
     QTest::newRow("number inside brackets") << "La casa (utensilios 2)" << "La casa (utensilios)";
     QTest::newRow("words inside brackets") << "Verbos (Hogar)" << "Verbos (Hogar)";
-    QTest::newRow("numbers 10-18") << u"Números 10-18"_qs << u"Números"_qs;
-    QTest::newRow("numbers 1-9") << u"Números 1-9"_qs << u"Números"_qs;
+    QTest::newRow("numbers 10-18") << u"Números 10-18"_s << u"Números"_s;
+    QTest::newRow("numbers 1-9") << u"Números 1-9"_s << u"Números"_s;
     QTest::newRow("nothing to drop") << "Ropa y..." << "Ropa y...";
-    QTest::newRow("joined title") << u"El cuarto de los niños"_qs << u"El cuarto de los niños"_qs;
+    QTest::newRow("joined title") << u"El cuarto de los niños"_s << u"El cuarto de los niños"_s;
     QTest::newRow("only a number") << "(2)" << "";
 }
 
@@ -85,5 +79,5 @@ void TestSoloRules::shortenedTitle()
     QCOMPARE(shortenTopicTitle(title), shown);
 }
 
-QTEST_MAIN(TestSoloRules)
+QTEST_GUILESS_MAIN(TestSoloRules)
 #include "test_solo_rules.moc"

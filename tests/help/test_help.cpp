@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 class TestHelp : public QObject {
     Q_OBJECT
 public slots:
@@ -106,7 +108,7 @@ void TestHelp::notasOnTheMenuOpensTheGeneralPageEveryTime()
         auto& help = static_cast<Help&>(dialog);
         QCOMPARE(help.HelpPage, 0);
         QCOMPARE(help.Picture1->lines().value(0),
-                 u"The first four games - ¡Burro!, Tres en raya, Juego de memoria and"_qs);
+                 u"The first four games - ¡Burro!, Tres en raya, Juego de memoria and"_s);
         QVERIFY(!help.ComBack->isEnabled());
         QVERIFY(help.ComNext->isEnabled());
         QCOMPARE(help.focusWidget(), help.ComNext);
@@ -133,8 +135,8 @@ void TestHelp::opensOnThePageOfTheCurrentGame_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<bool>("back");
-    QTest::newRow("menu") << std::optional<Game>() << 0 << u"The first four games - ¡Burro!, Tres en raya, Juego de memoria and"_qs << false;
-    QTest::newRow("¡Burro!") << std::optional(Game::Snap) << 1 << u"\"¡Burro!\" (Snap)"_qs << true;
+    QTest::newRow("menu") << std::optional<Game>() << 0 << u"The first four games - ¡Burro!, Tres en raya, Juego de memoria and"_s << false;
+    QTest::newRow("¡Burro!") << std::optional(Game::Snap) << 1 << u"\"¡Burro!\" (Snap)"_s << true;
     QTest::newRow("Juego del ahorcado") << std::optional(Game::Hangman) << 6 << "\"Juego del ahorcado\" (Hangman)" << true;
     QTest::newRow("Rompecabezas") << std::optional(Game::Jigsaw) << 7 << "\"Rompecabezas\" (Jigsaw)" << true;
 }
@@ -211,8 +213,8 @@ void TestHelp::topicsMenuJumpsToItsPage_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("General") << "General" << 0 << u"The first four games - ¡Burro!, Tres en raya, Juego de memoria and"_qs;
-    QTest::newRow("¡Burro!") << u"¡Burro!"_qs << 1 << u"\"¡Burro!\" (Snap)"_qs;
+    QTest::newRow("General") << "General" << 0 << u"The first four games - ¡Burro!, Tres en raya, Juego de memoria and"_s;
+    QTest::newRow("¡Burro!") << u"¡Burro!"_s << 1 << u"\"¡Burro!\" (Snap)"_s;
     QTest::newRow("memoria") << "Juego de memoria" << 2 << "\"Juego de memoria\" (Matching pairs)";
     QTest::newRow("raya") << "Tres en raya" << 3 << "\"Tres en raya\" (Noughts and Crosses)";
     QTest::newRow("adivinanzas") << "Juego de adivinanzas" << 4 << "\"Juego de adivinanzas\" (Guessing / memory game)";
@@ -244,7 +246,7 @@ void TestHelp::topicsMenuReadsTopToBottom()
     QStringList captions;
     for (QAction* item : help.HelpTopicsMenu->actions())
         captions << (item->isSeparator() ? "-" : item->text());
-    QCOMPARE(captions, QStringList({"General", "-", u"¡Burro!"_qs, "Juego de memoria", "Tres en raya",
+    QCOMPARE(captions, QStringList({"General", "-", u"¡Burro!"_s, "Juego de memoria", "Tres en raya",
                                     "Juego de adivinanzas", "-", "Millonario", "Juego del ahorcado",
                                     "Rompecabezas", "-", "Creating files", "-", "About Lorvanta"}));
     QCOMPARE(help.MenuBar->actions().value(1)->text(), "Sound Effects");

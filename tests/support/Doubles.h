@@ -36,3 +36,9 @@ private:
     }
     SeededRandom fallback_{20261213};
 };
+
+// The scripted number with which a draw among n things takes the i-th.
+constexpr double drawing(int i, int n)
+{
+    return (i + 0.5) / n;
+}

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestOnScreenKeyboard : public QObject {
     Q_OBJECT
 private slots:
@@ -47,8 +49,8 @@ void TestOnScreenKeyboard::captionsFollowTheLetterCase_data()
     QTest::addColumn<QString>("capital");
     QTest::newRow("small-letter codes") << letterRows('a') << int('q') << "q" << "Q";
     QTest::newRow("capital-letter codes") << letterRows('A') << int('Q') << "q" << "Q";
-    QTest::newRow("accent") << accentRow() << int(u'á') << u"á"_qs << u"Á"_qs;
-    QTest::newRow("eñe") << accentRow() << int(u'ñ') << u"ñ"_qs << u"Ñ"_qs;
+    QTest::newRow("accent") << accentRow() << int(u'á') << u"á"_s << u"Á"_s;
+    QTest::newRow("eñe") << accentRow() << int(u'ñ') << u"ñ"_s << u"Ñ"_s;
 }
 
 void TestOnScreenKeyboard::captionsFollowTheLetterCase()
@@ -67,10 +69,10 @@ void TestOnScreenKeyboard::captionsFollowTheLetterCase()
 
 void TestOnScreenKeyboard::commandKeysKeepTheirCaptions()
 {
-    OnScreenKeyboard keyboard({{0, 0, 0, u"↵"_qs, "Enter", comicFont(12), 47, 70}, {'-', 40, 0, "-", "hyphen"}},
+    OnScreenKeyboard keyboard({{0, 0, 0, u"↵"_s, "Enter", comicFont(12), 47, 70}, {'-', 40, 0, "-", "hyphen"}},
                               Qt::white, nullptr);
     keyboard.setCapitals(true);
-    QCOMPARE(keyboard.key(0)->text(), u"↵"_qs);
+    QCOMPARE(keyboard.key(0)->text(), u"↵"_s);
     QCOMPARE(keyboard.key(0)->toolTip(), "Enter");
     QCOMPARE(keyboard.key(0)->size(), QSize(47, 70));
     QCOMPARE(keyboard.key('-')->text(), "-");

@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A box whose rules write every character as a capital, and which notes
@@ -46,23 +48,23 @@ void TestTypingBox::everyTextGoesThroughTheRules()
     QCOMPARE(capitals.box.text(), "AB");
     QTest::keyClick(&capitals.box, Qt::Key_Backspace);  // keys that type nothing edit as usual
     QCOMPARE(capitals.box.text(), "A");
-    QGuiApplication::clipboard()->setText(u"la canción"_qs);
+    QGuiApplication::clipboard()->setText(u"la canción"_s);
     QTest::keyClick(&capitals.box, pasteKeys.key(), pasteKeys.keyboardModifiers());
-    QCOMPARE(capitals.box.text(), u"ALA CANCIÓN"_qs);
-    QCOMPARE(capitals.offered, (QStringList{"a", "b", u"la canción"_qs}));
+    QCOMPARE(capitals.box.text(), u"ALA CANCIÓN"_s);
+    QCOMPARE(capitals.offered, (QStringList{"a", "b", u"la canción"_s}));
 }
 
 void TestTypingBox::composedTextGoesThroughTheRules()
 {
     CapitalsBox capitals;
-    QInputMethodEvent composing(u"´"_qs, {});
+    QInputMethodEvent composing(u"´"_s, {});
     QCoreApplication::sendEvent(&capitals.box, &composing);
     QVERIFY(capitals.offered.isEmpty());
     QInputMethodEvent composed;
-    composed.setCommitString(u"é"_qs);
+    composed.setCommitString(u"é"_s);
     QCoreApplication::sendEvent(&capitals.box, &composed);
-    QCOMPARE(capitals.offered, QStringList{u"é"_qs});
-    QCOMPARE(capitals.box.text(), u"É"_qs);
+    QCOMPARE(capitals.offered, QStringList{u"é"_s});
+    QCOMPARE(capitals.box.text(), u"É"_s);
 }
 
 QTEST_MAIN(TestTypingBox)

@@ -22,7 +22,6 @@ constexpr double AnswerPoints = 21.75;
 constexpr double WordListPoints = 15.75;
 // The word list and its frame end short of the picture frame at 344 px.
 constexpr int WordListRoom = 344 - 32 - 24;
-const QColor PanelColour(0xFF, 0xE0, 0xC0);
 const QString QuestionMark = QStringLiteral("question_mark.jpg");
 
 // Pauses of the computer's typing.
@@ -128,9 +127,9 @@ void Guessing::buildAnswer()
 
 void Guessing::buildKeyboards()
 {
-    AccentChars = new OnScreenKeyboard(accentRow(), PanelColour, frame.Background);
+    AccentChars = new OnScreenKeyboard(accentRow(), gameInfo(Id).colour, frame.Background);
     AccentChars->setGeometry(333, 420, 281, 35);
-    Picture2 = new OnScreenKeyboard(letterRows('a'), PanelColour, frame.Background);
+    Picture2 = new OnScreenKeyboard(letterRows('a'), gameInfo(Id).colour, frame.Background);
     Picture2->setGeometry(216, 456, 515, 80);
     for (OnScreenKeyboard* keyboard : {AccentChars, Picture2}) {
         keyboard->hide();
@@ -249,7 +248,7 @@ void Guessing::NextTurn()
         // "OK" stays disabled while the computer types: its answer is
         // revealed and judged by its own typing, once.
         Command12->setEnabled(false);
-        ChooseComputerAnswer();
+        ChooseComputerAnswer(article);
     } else {
         TextBox->setText(article);
         awaitPerson();
@@ -261,6 +260,7 @@ void Guessing::awaitPerson()
     TextBox->end(false);
     TextBox->show();
     TextBox->setEnabled(true);
+    Answering = true;
     AccentChars->show();
     Picture2->setVisible(state().ShowKeyboard);
     TextBox->setFocus();
@@ -269,10 +269,10 @@ void Guessing::awaitPerson()
 
 // --- The computer's turn -----------------------------------------------------------
 
-void Guessing::ChooseComputerAnswer()
+void Guessing::ChooseComputerAnswer(const QString& article)
 {
     SharedState& s = state();
-    const ComputerTurn turn{hiddenWord(), PreviousWord, s.PointsA + s.PointsB, AnswerBox->text(), s.Difficulty};
+    const ComputerTurn turn{hiddenWord(), PreviousWord, s.PointsA + s.PointsB, article, s.Difficulty};
     ComputerGuess = chooseComputerAnswer(turn, std::span(s.Words).first<PictureCount>(), Guessed, TimesShown,
                                          app_.random());
     frame.Background->setFocus();
@@ -312,6 +312,7 @@ void Guessing::answerGiven()
 
 void Guessing::RevealPicture()
 {
+    Answering = false;
     TextBox->setEnabled(false);
     Command12->setEnabled(false);
     frame.showPicture(*Image1, hiddenWord());
@@ -323,8 +324,9 @@ void Guessing::JudgeAnswer()
 {
     SharedState& s = state();
     const int w = hiddenWord();
-    const bool right = answerIsRight(TextBox->text(), s.Words[w], s.WordsUpper[w])
-                       || answerIsRight(AnswerBox->text(), s.Words[w], s.WordsUpper[w]);
+    // The computer is judged once its whole answer is typed.
+    const QString answer = computerToMove(s) ? s.Words[ComputerGuess] : TextBox->text();
+    const bool right = answerIsRight(answer, s.Words[w], s.WordsUpper[w]);
     if (right)
         scorePoint();
     else
@@ -365,6 +367,7 @@ void Guessing::StopAction()
     Picture1->hide();
     TextBox->clear();
     TextBox->setEnabled(false);
+    Answering = false;
     Image1->clear();
     AnswerBox->hide();
 }
@@ -376,11 +379,6 @@ std::optional<QChar> Guessing::target() const
 {
     const int cursor = TextBox->hasSelectedText() ? TextBox->selectionStart() : TextBox->cursorPosition();
     return targetCharacter(state().Words[hiddenWord()], cursor);
-}
-
-bool Guessing::typingAllowed() const
-{
-    return TextBox->isVisible() && TextBox->isEnabled();
 }
 
 bool Guessing::keyTyped(const QKeyEvent& key)
@@ -396,7 +394,7 @@ bool Guessing::keyTyped(const QKeyEvent& key)
 // it at the cursor.
 void Guessing::typeText(const QString& text)
 {
-    if (!typingAllowed())
+    if (!Answering)
         return;
     for (QChar c : text)
         if (c.isPrint())
@@ -405,7 +403,7 @@ void Guessing::typeText(const QString& text)
 
 void Guessing::onScreenKeyClicked(int code)
 {
-    if (!typingAllowed())
+    if (!Answering)
         return;
     TextBox->insert(onScreenAnswerCharacter(code, target()));
     TextBox->setFocus();
@@ -415,7 +413,7 @@ bool Guessing::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TextBox && event->type() == QEvent::KeyPress)
         return keyTyped(static_cast<const QKeyEvent&>(*event));
-    if (watched == frame.Background && event->type() == QEvent::FocusIn && TextBox->isEnabled())
+    if (watched == frame.Background && event->type() == QEvent::FocusIn && Answering)
         TextBox->setFocus();
     return QWidget::eventFilter(watched, event);
 }

@@ -58,6 +58,7 @@ public:
     int ComputerGuess = -1; // the word the computer answers
     int RevealCount = 0;    // characters of the computer's answer shown so far
     QString CurrentName;    // the player to move; at the end, the winner
+    bool Answering = false; // a person may type the answer: from its turn until it is given
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,7 +82,7 @@ private:
     void showWordList();
     void NextTurn();
     void awaitPerson();
-    void ChooseComputerAnswer();
+    void ChooseComputerAnswer(const QString& article);
     void TypeComputerAnswer();
     void answerGiven();
     void RevealPicture();
@@ -91,7 +92,6 @@ private:
     bool keyTyped(const QKeyEvent& key);
     void typeText(const QString& text);
     void onScreenKeyClicked(int code);
-    bool typingAllowed() const;
     std::optional<QChar> target() const;
     int hiddenWord() const;
     SharedState& state() const;

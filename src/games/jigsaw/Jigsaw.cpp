@@ -89,7 +89,7 @@ void Jigsaw::buildKeyboards()
     Picture3 = new OnScreenKeyboard(letterRows('A'), gameInfo(Id).colour, frame.Background);
     Picture3->setGeometry(216, 440, 515, 80);
     connect(Picture3, &OnScreenKeyboard::keyClicked, this, [this](int code) {
-        if (TextBox->isVisible() && TextBox->isEnabled())
+        if (state().InputReady)
             apply(pressLetterButton(answerBox(), AnswerText, code));
         TextBox->setFocus();
     });
@@ -124,7 +124,7 @@ void Jigsaw::StopAction()
     PictureBox->clear();
     Label3->clear();
     PictureBox->raiseBlind();
-    PictureBox->coverAll();
+    coverAll();
     TextBox->clear();
     TextBox->setEnabled(false);
     showKeyboards(false);
@@ -158,7 +158,7 @@ void Jigsaw::showKeyboards(bool shown)
 void Jigsaw::NewPicture()
 {
     ++PuzzleNumber;
-    PictureBox->coverAll();
+    coverAll();
     PictureBox->raiseBlind();
     if (!drawPuzzle())
         return;
@@ -187,8 +187,9 @@ void Jigsaw::showTopic()
 {
     SharedState& s = state();
     s.TopicTitle = shortenTopicTitle(s.TopicTitle);
-    Label3->setText("Tema: " + s.TopicTitle);
-    const bool oneLine = Label3->text().size() < 24;
+    const QString caption = "Tema: " + s.TopicTitle;
+    Label3->setText(caption);
+    const bool oneLine = caption.size() < 24;
     Picture1->setGeometry(312, oneLine ? 56 : 32, 305, oneLine ? 41 : 77);
     Picture1->show();
 }
@@ -208,8 +209,20 @@ void Jigsaw::showAnswerBox()
 void Jigsaw::openTwoPieces()
 {
     const auto [first, second] = openingPieces(app_.random());
-    PictureBox->openPiece(first);
-    PictureBox->openPiece(second);
+    openPiece(first);
+    openPiece(second);
+}
+
+void Jigsaw::coverAll()
+{
+    Covered.fill(true);
+    PictureBox->coverAll();
+}
+
+void Jigsaw::openPiece(int i)
+{
+    Covered[i] = false;
+    PictureBox->openPiece(i);
 }
 
 void Jigsaw::TimerShowPictureTick()
@@ -261,7 +274,7 @@ void Jigsaw::CheckAnswer()
 void Jigsaw::Timer2Tick()
 {
     Timer2.stop();
-    PictureBox->openPiece(pieceToOpen(app_.random(), PictureBox->covered()));
+    openPiece(pieceToOpen(app_.random(), Covered));
     TextBox->setEnabled(true);
     TextBox->setCursorPosition(firstUnknown(TextBox->text()));
     awaitAnswer();
@@ -269,6 +282,7 @@ void Jigsaw::Timer2Tick()
 
 void Jigsaw::ShowWholePicture()
 {
+    Covered.fill(false);
     PictureBox->showWholePicture();
     showKeyboards(false);
     app_.sound().PlayEffect(wordSoundMedia(state(), WordNumber));

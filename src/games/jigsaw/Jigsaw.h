@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "JigsawPieces.h"
 #include "JigsawRules.h"
 #include "core/Clock.h"
 #include "games/solo/SoloFrame.h"
@@ -47,6 +48,7 @@ public:
     int AttemptNumber = 1;
     int WordNumber = 0;
     bool PuzzleSolved = false;
+    std::array<bool, PieceCount> Covered{};  // the pieces still under their green covers
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +60,8 @@ private:
     void afterOptions() override { SetLetterCaptions(); }
 
     void buildPicture();
+    void coverAll();
+    void openPiece(int i);
     void buildAnswer();
     void buildKeyboards();
     void buildScore();

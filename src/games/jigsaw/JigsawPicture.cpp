@@ -66,14 +66,6 @@ bool JigsawPicture::isCovered(int i) const
     return !Cover[i]->isHidden();
 }
 
-std::array<bool, PieceCount> JigsawPicture::covered() const
-{
-    std::array<bool, PieceCount> covered;
-    for (int i = 0; i < PieceCount; ++i)
-        covered[i] = isCovered(i);
-    return covered;
-}
-
 void JigsawPicture::showWholePicture()
 {
     Jigsaw->show();
@@ -85,15 +77,17 @@ void JigsawPicture::showWholePicture()
 
 void JigsawPicture::raiseBlind()
 {
-    Picture2->move(0, 0);
+    blindTop_ = 0;
+    Picture2->move(0, blindTop_);
 }
 
 void JigsawPicture::lowerBlindStep()
 {
-    Picture2->move(0, Picture2->y() + BlindStep);
+    blindTop_ += BlindStep;
+    Picture2->move(0, blindTop_);
 }
 
 bool JigsawPicture::blindLowered() const
 {
-    return Picture2->y() > BlindGone;
+    return blindTop_ > BlindGone;
 }

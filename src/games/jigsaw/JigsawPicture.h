@@ -24,8 +24,7 @@ public:
     void coverAll();
     // Takes piece i's cover off and draws its outline.
     void openPiece(int i);
-    bool isCovered(int i) const;
-    std::array<bool, PieceCount> covered() const;
+    bool isCovered(int i) const;  // shows its green cover
     // All covers off, the jigsaw's lines over the whole picture.
     void showWholePicture();
 
@@ -34,4 +33,7 @@ public:
     void raiseBlind();
     void lowerBlindStep();
     bool blindLowered() const;
+
+private:
+    int blindTop_ = 0;  // the blind's top edge, which Picture2 only shows
 };

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The ladder, from no right answer to fifteen.
@@ -50,18 +52,18 @@ QuizResult quizResult(int rightAnswers)
     QuizResult end;
     end.sound = rightAnswers == LadderLevels ? "success.wav" : "uhu.wav";
     if (rightAnswers == LadderLevels) {
-        end.praise = u"¡ Bravo !"_qs;
+        end.praise = u"¡ Bravo !"_s;
         end.praiseToolTip = " Well done! ";
     } else if (rightAnswers >= 11) {
-        end.praise = u"¡ Muy bien !"_qs;
+        end.praise = u"¡ Muy bien !"_s;
         end.praiseToolTip = " Very good! ";
     } else if (rightAnswers >= 8) {
-        end.praise = u"¡ No está malo !"_qs;
+        end.praise = u"¡ No está malo !"_s;
         end.praiseToolTip = " Not bad! ";
     }
 
     if (rightAnswers == 0) {
-        end.result = u"¡ No has ganado nada !"_qs;
+        end.result = u"¡ No has ganado nada !"_s;
         end.resultToolTip = " You didn't win anything. ";
         return end;
     }

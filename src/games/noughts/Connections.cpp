@@ -154,7 +154,8 @@ void Connections::fillSquares()
     for (int i = 0; i < SquareCount; ++i) {
         const int w = CardOrder()[i];
         const QImage small = s.OwnFiles ? QImage() : app_.pictures().picture(wordPicturePath(s, w, "a"));
-        if (!small.isNull()) {
+        Squeezed[i] = small.isNull();
+        if (!Squeezed[i]) {
             PictureBox[i]->setPixmap(QPixmap::fromImage(small));
             Image2[i]->hide();
             PictureBox[i]->show();
@@ -212,6 +213,7 @@ void Connections::StopAction()
         PictureBox[i]->setPixmap(stucco);
         WordBox[i]->hide();
         Board[i] = Empty;
+        Squeezed[i] = false;
         Shape2[i]->hide();
         Shape1[i]->hide();
         HighLight[i]->hide();
@@ -235,11 +237,10 @@ void Connections::WordClick(int j)
     const QColor& mover = playerColour(s.CurrentPlayer);
     setBackgroundColour(HighLight[j], mover);
     HighLight[j]->show();
-    const bool onPictureBox = !PictureBox[ChosenSquare]->isHidden();
-    OutlineShape* outline = (onPictureBox ? Shape1 : Shape2)[ChosenSquare];
+    OutlineShape* outline = (Squeezed[ChosenSquare] ? Shape2 : Shape1)[ChosenSquare];
     outline->setColour(mover);
     outline->show();
-    (onPictureBox ? TimerFlash : TimerFlash2).start();
+    (Squeezed[ChosenSquare] ? TimerFlash2 : TimerFlash).start();
     FlashCount = 0;
     s.FlashState = false;
     frame.playWord(WordOrder[j]);
@@ -270,6 +271,7 @@ void Connections::PlaceTile()
         s.InputReady = true;
         return;
     }
+    Squeezed[square] = false;
     Image2[square]->hide();
     PictureBox[square]->setPixmap(
         QPixmap::fromImage(boardPicture(s.CurrentPlayer == PlayerA ? "blue.jpg" : "red.jpg")));

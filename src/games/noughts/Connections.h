@@ -52,6 +52,7 @@ public:
     int ChosenWordBox = -1;
     int ChosenSquare = -1;
     int FlashCount = 0;
+    std::array<bool, SquareCount> Squeezed{};  // the square shows Image2 (no small picture), until its tile
     bool ComputerMoving = false;  // the computer clicks a word: accepted without InputReady
 
 private:
