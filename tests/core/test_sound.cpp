@@ -359,7 +359,14 @@ void TestSound::soundComesBackWithTheDevice()
     player.play(sound);
     QTest::qWait(100);
     QVERIFY(QDir(folder.path()).mkdir("later"));
-    QTRY_VERIFY_WITH_TIMEOUT((player.play(sound), samplesIn(heard).contains(1000)), DeviceWaitMs);
+    // Each try leaves the sound time to be heard whole: a new sound would cut it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!samplesIn(heard).contains(1000) && waited.elapsed() < DeviceWaitMs) {
+        player.play(sound);
+        QTest::qWait(500);
+    }
+    QVERIFY(samplesIn(heard).contains(1000));
 }
 
 void TestSound::playerEndsAtOnceWhenTheDeviceIsStuck()
