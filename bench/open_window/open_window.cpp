@@ -200,9 +200,14 @@ void programRound(ScreenWatch& screen, const char* program, Figures& figures, st
             screen.forget();
             const Clock::time_point start = Clock::now();
             click(game, LeaveButtons[number - 1])();
-            if (screen.nextFrame(start, 2000, MenuTitle).seen()) {
+            const Frame shown = screen.nextFrame(start, 2000);
+            if (shown.title == MenuTitle) {
                 screen.idle(1000);
                 return;
+            }
+            if (shown.seen()) {  // a window in the way, closed before "Menú" is pressed again
+                std::printf("  (\"Menú\" in %s showed %s)\n", GameTitles[number - 1], shown.title.c_str());
+                escape(screen, shown);
             }
         }
         throw std::runtime_error(std::string("\"Menú\" in ") + GameTitles[number - 1] + " was not taken");
@@ -238,9 +243,14 @@ void programRound(ScreenWatch& screen, const char* program, Figures& figures, st
                 // "¡Burro!" asks for the keys too; cancelled, it goes back to the menu.
                 escape(screen, lorvanta.follow("player set-up", 50 + 500));
                 screen.idle(500);
+            } else if (const Frame asked = screen.nextFrame(Clock::now(), 1500); asked.seen()) {
+                // A game for two after one for one asks for the players again;
+                // cancelled, it goes back to the menu by itself.
+                std::printf("  (%s asked for the players)\n", title);
+                escape(screen, asked);
+                screen.idle(500);
             } else {
-                screen.idle(1500);  // the opening sequence
-                leave(game, number);
+                leave(game, number);  // after the opening sequence
             }
         }
         if (opening == 0)

@@ -185,6 +185,13 @@ bool inside(const XRectangle& area, const XWindowAttributes& window)
         && area.y < window.y + window.height && window.y < area.y + area.height;
 }
 
+// A window that its program has closed and destroyed is hidden too: the
+// error about it is no fault of the bench.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 }  // namespace
 
 // The title as the window's program gave it, in UTF-8.
@@ -241,7 +248,12 @@ bool ScreenWatch::hidden(const Frame& window, double timeoutMs)
 {
     const Clock::time_point deadline = after(Clock::now(), timeoutMs);
     for (XWindowAttributes attributes{};; idle(50)) {
-        if (!XGetWindowAttributes(display_, window.window, &attributes) || attributes.map_state == IsUnmapped)
+        XSync(display_, False);
+        const auto previous = XSetErrorHandler(ignoreError);
+        const bool there = XGetWindowAttributes(display_, window.window, &attributes);
+        XSync(display_, False);
+        XSetErrorHandler(previous);
+        if (!there || attributes.map_state == IsUnmapped)
             return true;
         if (Clock::now() >= deadline)
             return false;
