@@ -219,9 +219,10 @@ Frame ScreenWatch::nextFrame(Clock::time_point start, double timeoutMs, const ch
     XWindowAttributes mapped{};
     for (XEvent event; frame.paintedMs < 0 && nextEvent(event, deadline);) {
         if (event.type == MapNotify && frame.mappedMs < 0 && !event.xmap.override_redirect) {
-            frame.title = windowTitle(event.xmap.window);
-            if (title && frame.title != title)
+            const std::string mappedTitle = windowTitle(event.xmap.window);
+            if (title && mappedTitle != title)
                 continue;  // another window, such as a dialog the program shows by itself
+            frame.title = mappedTitle;
             frame.mappedMs = msSince(start);
             frame.window = event.xmap.window;
             XGetWindowAttributes(display_, frame.window, &mapped);
