@@ -40,6 +40,7 @@ Point onPanel(const Frame& window, Point control)
 const Point MenuButtons[] = {{124, 36}, {124, 172}, {124, 100}, {124, 244}, {804, 36}, {804, 100}, {804, 172}};
 const char* const GameTitles[] = {"¡Burro!", "Juego de memoria", "Tres en raya", "Juego de adivinanzas",
                                   "Millonario", "Juego del ahorcado", "Rompecabezas"};
+constexpr const char* MenuTitle = "Lorvanta";
 // "Menú" on each game's bar, a point well inside it.
 const Point LeaveButtons[] = {{652, 612}, {652, 636}, {648, 612}, {652, 620}, {652, 556}, {652, 556}, {652, 556}};
 // "Juego de memoria"'s bar.
@@ -108,15 +109,16 @@ public:
     const Frame& home() const { return home_; }
     Launched& program() { return program_; }
 
-    // Does `act` and times the window it opens; its name's first or second
-    // opening, by how often it was timed since the program started.
-    Frame open(const std::string& name, const std::function<void()>& act)
+    // Does `act` and times the window it opens, the one with `title` when it
+    // is given; its name's first or second opening, by how often it was
+    // timed since the program started.
+    Frame open(const std::string& name, const std::function<void()>& act, const char* title = nullptr)
     {
         screen_.forget();
         lastStart_ = Clock::now();
         const double busy = program_.busyMs();
         act();
-        return record(name, screen_.nextFrame(lastStart_), busy);
+        return record(name, screen_.nextFrame(lastStart_, 20000, title), busy);
     }
 
     // Times the window that the last one opens by itself, once its own
@@ -136,8 +138,8 @@ private:
             throw std::runtime_error(name + " did not show within 20 s");
         const Sample sample{frame.paintedMs - timersMs, program_.busyMs() - busyBefore};
         figures_.add(name, timesOpened_[name]++, sample);
-        std::printf("  %-24s mapped %6.0f ms, painted %6.0f ms, processor %6.1f ms\n", name.c_str(), frame.mappedMs,
-                    sample.ms, sample.busyMs);
+        std::printf("  %-24s mapped %6.0f ms, painted %6.0f ms, processor %6.1f ms  (%s)\n", name.c_str(),
+                    frame.mappedMs, sample.ms, sample.busyMs, frame.title.c_str());
         return frame;
     }
 
@@ -150,13 +152,20 @@ private:
     std::map<std::string, int> timesOpened_;
 };
 
-// Closes a dialog with Escape, the pointer over it so that the key reaches it.
+// Closes a dialog with Escape, the pointer over it so that the key reaches
+// it; pressed again should the dialog not take the first press.
 void escape(ScreenWatch& screen, const Frame& dialog)
 {
-    screen.pointAt(dialog);
-    screen.idle(300);
-    screen.key("Escape");
-    screen.idle(700);
+    for (int tries = 0; tries < 5; ++tries) {
+        screen.pointAt(dialog);
+        screen.idle(300);
+        screen.key("Escape");
+        if (screen.hidden(dialog, 2000)) {
+            screen.idle(400);
+            return;
+        }
+    }
+    throw std::runtime_error(dialog.title + " did not close on Escape");
 }
 
 // The bare window opens its dialog twice; returns its memory then.
@@ -185,19 +194,26 @@ void programRound(ScreenWatch& screen, const char* program, Figures& figures, st
         };
     };
     // "Menú", pressed again should the first press come before the game
-    // takes clicks.
+    // takes clicks; the menu's own window tells that it was taken.
     const auto leave = [&](const Frame& game, int number) {
         for (int tries = 0; tries < 5; ++tries) {
             screen.forget();
             const Clock::time_point start = Clock::now();
             click(game, LeaveButtons[number - 1])();
-            if (screen.nextFrame(start, 2000).seen())
-                break;
+            const Frame shown = screen.nextFrame(start, 2000);
+            if (shown.title == MenuTitle) {
+                screen.idle(1000);
+                return;
+            }
+            if (shown.seen()) {  // a window in the way, closed before "Menú" is pressed again
+                std::printf("  (\"Menú\" in %s showed %s)\n", GameTitles[number - 1], shown.title.c_str());
+                escape(screen, shown);
+            }
         }
-        screen.idle(1000);
+        throw std::runtime_error(std::string("\"Menú\" in ") + GameTitles[number - 1] + " was not taken");
     };
 
-    const Frame memory = lorvanta.open(GameTitles[1], click(menu, MenuButtons[1]));
+    const Frame memory = lorvanta.open(GameTitles[1], click(menu, MenuButtons[1]), GameTitles[1]);
     screen.pointAt(lorvanta.follow("player set-up", 20 + 500));  // after the game's opening timers
     screen.idle(300);
     screen.type("ana");
@@ -221,14 +237,20 @@ void programRound(ScreenWatch& screen, const char* program, Figures& figures, st
         for (int number : {1, 3, 4, 5, 6, 7, 2}) {
             if (opening == 0 && number == 2)
                 continue;
-            const Frame game = lorvanta.open(GameTitles[number - 1], click(menu, MenuButtons[number - 1]));
+            const char* title = GameTitles[number - 1];
+            const Frame game = lorvanta.open(title, click(menu, MenuButtons[number - 1]), title);
             if (number == 1) {
                 // "¡Burro!" asks for the keys too; cancelled, it goes back to the menu.
                 escape(screen, lorvanta.follow("player set-up", 50 + 500));
                 screen.idle(500);
+            } else if (const Frame asked = screen.nextFrame(Clock::now(), 1500); asked.seen()) {
+                // A game for two after one for one asks for the players again;
+                // cancelled, it goes back to the menu by itself.
+                std::printf("  (%s asked for the players)\n", title);
+                escape(screen, asked);
+                screen.idle(500);
             } else {
-                screen.idle(1500);  // the opening sequence
-                leave(game, number);
+                leave(game, number);  // after the opening sequence
             }
         }
         if (opening == 0)

@@ -185,15 +185,44 @@ bool inside(const XRectangle& area, const XWindowAttributes& window)
         && area.y < window.y + window.height && window.y < area.y + area.height;
 }
 
+// A window that its program has closed and destroyed is hidden too: the
+// error about it is no fault of the bench.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 }  // namespace
 
-Frame ScreenWatch::nextFrame(Clock::time_point start, double timeoutMs)
+// The title as the window's program gave it, in UTF-8.
+std::string ScreenWatch::windowTitle(Window window)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long length = 0, left = 0;
+    unsigned char* text = nullptr;
+    const Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    if (XGetWindowProperty(display_, window, name, 0, 1024, False, utf8, &type, &format, &length, &left, &text) !=
+            Success ||
+        !text)
+        return {};
+    std::string title(reinterpret_cast<const char*>(text), length);
+    XFree(text);
+    return title;
+}
+
+Frame ScreenWatch::nextFrame(Clock::time_point start, double timeoutMs, const char* title)
 {
     const Clock::time_point deadline = after(start, timeoutMs);
     Frame frame;
     XWindowAttributes mapped{};
     for (XEvent event; frame.paintedMs < 0 && nextEvent(event, deadline);) {
         if (event.type == MapNotify && frame.mappedMs < 0 && !event.xmap.override_redirect) {
+            const std::string mappedTitle = windowTitle(event.xmap.window);
+            if (title && mappedTitle != title)
+                continue;  // another window, such as a dialog the program shows by itself
+            frame.title = mappedTitle;
             frame.mappedMs = msSince(start);
             frame.window = event.xmap.window;
             XGetWindowAttributes(display_, frame.window, &mapped);
@@ -214,6 +243,22 @@ Frame ScreenWatch::nextFrame(Clock::time_point start, double timeoutMs)
         }
     }
     return frame;
+}
+
+bool ScreenWatch::hidden(const Frame& window, double timeoutMs)
+{
+    const Clock::time_point deadline = after(Clock::now(), timeoutMs);
+    for (XWindowAttributes attributes{};; idle(50)) {
+        XSync(display_, False);
+        const auto previous = XSetErrorHandler(ignoreError);
+        const bool there = XGetWindowAttributes(display_, window.window, &attributes);
+        XSync(display_, False);
+        XSetErrorHandler(previous);
+        if (!there || attributes.map_state == IsUnmapped)
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+    }
 }
 
 void ScreenWatch::idle(double ms)

@@ -60,6 +60,7 @@ struct Frame {
     double paintedMs = -1;
     Window window = 0;
     int x = 0, y = 0, width = 0, height = 0;  // where it lies on the screen
+    std::string title;
 
     bool seen() const { return paintedMs >= 0; }
 };
@@ -75,9 +76,12 @@ public:
 
     // Drops what happened so far.
     void forget();
-    // Waits for the next window mapped on the screen and for the first
-    // drawing inside it.
-    Frame nextFrame(Clock::time_point start, double timeoutMs = 20000);
+    // Waits for the next window mapped on the screen, the next one with
+    // `title` when it is given, and for the first drawing inside it.
+    Frame nextFrame(Clock::time_point start, double timeoutMs = 20000, const char* title = nullptr);
+    // Whether `window` is hidden within `timeoutMs`, forgetting what
+    // happens meanwhile.
+    bool hidden(const Frame& window, double timeoutMs);
     // Waits `ms`, forgetting what happens meanwhile.
     void idle(double ms);
 
@@ -89,6 +93,7 @@ public:
 
 private:
     bool nextEvent(XEvent& event, Clock::time_point deadline);
+    std::string windowTitle(Window window);
 
     Display* display_;
     int damageEvent_ = 0;
