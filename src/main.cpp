@@ -4,12 +4,17 @@
 #include "app/ProgramSoundPlayer.h"
 #include "core/ContentCheck.h"
 #include "core/ContentFolder.h"
+#include "app/ScaledStart.h"
+#include "core/InterfaceScale.h"
+#include "core/Settings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QTextStream>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -27,6 +32,14 @@ QString programContent()
     return contentFolder(QCoreApplication::applicationDirPath());
 }
 
+QStringList commandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 // Whether the program was started for its console options only, which need
 // no display.
 bool consoleOnly(int argc, char* argv[])
@@ -38,15 +51,31 @@ bool consoleOnly(int argc, char* argv[])
     return false;
 }
 
+const QCommandLineOption CheckContent("check-content", "Load every topic and check its pictures and recordings.");
+const QCommandLineOption ResetSettings("reset-settings", "Forget the settings kept from earlier runs.");
+const QCommandLineOption FullScreen("fullscreen", "Start in full screen.");
+const QCommandLineOption Scale("scale",
+                               "Draw every window <factor> times its own size, from 0.5 to 4 (1: their own size). "
+                               "By default the largest that fits the screen.",
+                               "factor");
+
+// Every option the program takes, console or not.
+void addOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription("Lorvanta: Spanish words for a classroom, learnt through seven picture games.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(CheckContent);
+    parser.addOption(ResetSettings);
+    parser.addOption(FullScreen);
+    parser.addOption(Scale);
+}
+
 // --help, --version and --check-content: answers on the console and ends.
 int runConsole(QCoreApplication& application)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Lorvanta: Spanish words for a classroom, learnt through seven picture games.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption check("check-content", "Load every topic and check its pictures and recordings.");
-    parser.addOption(check);
+    addOptions(parser);
     parser.process(application);  // ends the program after --help and --version
 
     const QStringList problems = checkContent(programContent());
@@ -67,13 +96,28 @@ int main(int argc, char* argv[])
         QCoreApplication application(argc, argv);
         return runConsole(application);
     }
+    // The scale is chosen before the application is made, and it comes
+    // from the command line and the settings, so both are read first.
+    QCommandLineParser parser;
+    addOptions(parser);
+    parser.parse(commandLine(argc, argv));
+    std::optional<double> scale;
+    if (parser.isSet(Scale) && !(scale = scaleFromText(parser.value(Scale)))) {
+        std::fprintf(stderr, "lorvanta: --scale takes a number from 0.5 to 4\n");
+        return 2;
+    }
+    Settings settings(Settings::defaultFile(),
+                      parser.isSet(ResetSettings) ? Settings::Start::Forget : Settings::Start::Remember);
+    chooseInterfaceScale(argc, argv, scale, settings.scale() == ScaleChoice::Normal);
+
     QApplication application(argc, argv);
+    keepInterfaceScaleToThisProgram();
     QApplication::setWindowIcon(programIcon());
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;
     ExecModalRunner modal;
-    App app(programContent(), clock, random, player, modal);
-    app.Main();
+    App app(programContent(), clock, random, player, modal, settings);
+    app.Main(parser.isSet(FullScreen));
     return QApplication::exec();
 }

@@ -17,25 +17,32 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QShortcut>
 #include <tuple>
 
-App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal)
+App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal,
+         Settings& settings)
     : state_(SharedState::startingIn(appFolder)),
       clock_(clock),
       random_(random),
       sound_(state_, player),
       modal_(modal),
+      settings_(settings),
       wordSets_(state_, random_, pictures_, *this),
       endProgram_([] { QApplication::exit(0); })
 {
     installFontSubstitutes();
+    settings_.restoreOptions(state_);
 }
 
 App::~App() = default;
 
-void App::Main()
+void App::Main(bool fullScreen)
 {
     Menu& home = menu();
+    giveFullScreenKey(home);
+    if (fullScreen || settings_.fullScreen())
+        home.setWindowState(Qt::WindowFullScreen);
     home.Timer1.start();
     home.show();
 }
@@ -94,8 +101,11 @@ Help& App::help() { return created(help_); }
 GameWindow* App::gameWindow(Game game)
 {
     const int slot = numberOf(game) - 1;
-    if (!games_[slot])
+    if (!games_[slot]) {
         std::tie(games_[slot], gameWindows_[slot]) = createGameWindow(game, *this);
+        if (games_[slot])
+            giveFullScreenKey(*games_[slot]);
+    }
     return gameWindows_[slot];
 }
 
@@ -107,6 +117,20 @@ void App::ReturnToMenu(QWidget& game)
     home.resumeMusic();
     home.show();
     game.hide();
+}
+
+void App::switchFullScreen(QWidget& window)
+{
+    const bool on = !window.isFullScreen();
+    window.setWindowState(on ? window.windowState() | Qt::WindowFullScreen
+                             : window.windowState() & ~Qt::WindowFullScreen);
+    settings_.rememberFullScreen(on);
+}
+
+void App::giveFullScreenKey(QWidget& window)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F11), &window);
+    QObject::connect(key, &QShortcut::activated, &window, [this, &window] { switchFullScreen(window); });
 }
 
 void App::endProgram()
