@@ -215,6 +215,7 @@ void Hangman::ShowAnswer()
     Label2->hide();
     Label3->hide();
     PictureBox->setPixmap(QPixmap::fromImage(app_.pictures().picture(wordPicturePath(s, WordNumber))));
+    PictureBox->setAccessibleName(s.Words[WordNumber]);
     app_.sound().PlayEffect(wordSoundMedia(s, WordNumber));
     TimerFinal.start();
 }
@@ -239,6 +240,7 @@ void Hangman::Reset()
     HangmanFrame->clearFigure();
     enableLetters();
     PictureBox->clear();
+    PictureBox->setAccessibleName({});
     Label1->clear();
     Label3->clear();
     Label2->hide();

@@ -56,7 +56,8 @@ private:
     void ComputerMove();
     void computerTurns(int c);
     void awaitMove();
-    void showOnCard(int c, const QImage& picture);
+    // Shows a picture on card c; `name` is what a screen reader says of it.
+    void showOnCard(int c, const QImage& picture, const QString& name);
     void turnBack(int c);
     QImage cardPicture(int word);
     QImage boardPicture(const QString& name);
