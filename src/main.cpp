@@ -10,22 +10,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QTextStream>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
 namespace {
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const char* size : {"16", "32", "48", "64", "128"})
-        icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
-    icon.addFile(":/art/icon.png");
-    return icon;
-}
 
 QString programContent()
 {
@@ -112,7 +102,6 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     keepInterfaceScaleToThisProgram();
-    QApplication::setWindowIcon(programIcon());
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;

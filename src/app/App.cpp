@@ -16,6 +16,7 @@
 #include "menu/Menu.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QShortcut>
 #include <tuple>
@@ -37,12 +38,27 @@ App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& pl
 
 App::~App() = default;
 
+namespace {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* size : {"16", "24", "32", "48", "64", "128"})
+        icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
+    icon.addFile(":/art/icon.png");
+    return icon;
+}
+
+}  // namespace
+
 void App::Main(bool fullScreen)
 {
     Menu& home = menu();
     giveFullScreenKey(home);
     if (fullScreen || settings_.fullScreen())
         home.setWindowState(Qt::WindowFullScreen);
+    // Decoding the icon's seven sizes is not needed for the first frame.
+    QObject::connect(&home, &Menu::startUpFinished, [] { QApplication::setWindowIcon(programIcon()); });
     home.Timer1.start();
     home.show();
 }
