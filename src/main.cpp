@@ -98,15 +98,13 @@ int main(int argc, char* argv[])
     }
     Settings settings(Settings::defaultFile(),
                       parser.isSet(ResetSettings) ? Settings::Start::Forget : Settings::Start::Remember);
-    chooseInterfaceScale(argc, argv, scale, settings.scale() == ScaleChoice::Normal);
-
-    QApplication application(argc, argv);
-    keepInterfaceScaleToThisProgram();
+    const bool fullScreen = parser.isSet(FullScreen) || settings.fullScreen();
+    const ScaledApplication application(argc, argv, settings, scale, fullScreen);
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;
     ExecModalRunner modal;
     App app(programContent(), clock, random, player, modal, settings);
-    app.Main(parser.isSet(FullScreen));
+    app.Main(fullScreen);
     return QApplication::exec();
 }

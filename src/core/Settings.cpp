@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Settings.h"
 
+#include "InterfaceScale.h"
 #include "NameTyping.h"
 #include "SharedState.h"
 
@@ -33,6 +34,8 @@ const QString KeyB = QStringLiteral("players/keyB");
 const QString LastWordFile = QStringLiteral("words/lastFile");
 const QString FullScreen = QStringLiteral("screen/fullScreen");
 const QString Scale = QStringLiteral("screen/scale");
+const QString FittedScale = QStringLiteral("screen/fittedScale");
+const QString FittedArea = QStringLiteral("screen/fittedArea");
 }  // namespace Key
 
 // A name as the player set-up could have typed it; anything else in the file
@@ -181,6 +184,21 @@ ScaleChoice Settings::scale() const
 void Settings::rememberScale(ScaleChoice scale)
 {
     write(Key::Scale, scale == ScaleChoice::Normal ? "1" : "screen");
+}
+
+std::optional<FittedScale> Settings::fittedScale() const
+{
+    const std::optional<double> scale = scaleFromText(value(Key::FittedScale).toString());
+    const QSize area = value(Key::FittedArea).toSize();
+    if (!scale || area.isEmpty())
+        return std::nullopt;
+    return FittedScale{*scale, area};
+}
+
+void Settings::rememberFittedScale(const FittedScale& fitted)
+{
+    write(Key::FittedScale, QString::number(fitted.scale));
+    write(Key::FittedArea, fitted.area);
 }
 
 QVariant Settings::value(const QString& key, const QVariant& fallback) const

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QSettings>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct SharedState;
 
@@ -24,6 +26,14 @@ struct RememberedPlayers {
 enum class ScaleChoice {
     FollowScreen,  // the largest half step that fits the screen
     Normal,        // 1×, the windows' own pixel sizes
+};
+
+// The scale last chosen to fit the screen, with the screen's area it was
+// chosen for as the program saw it, in its own pixels at that scale.
+struct FittedScale {
+    double scale = 1;
+    QSize area;
+    bool operator==(const FittedScale&) const = default;
 };
 
 // What a class sets, kept between runs in one file of the desktop's config
@@ -73,6 +83,9 @@ public:
     void rememberFullScreen(bool on);
     ScaleChoice scale() const;
     void rememberScale(ScaleChoice scale);
+    // Nothing before the first run that followed the screen.
+    std::optional<FittedScale> fittedScale() const;
+    void rememberFittedScale(const FittedScale& fitted);
 
     // Any other value a window keeps, under a key of its own ("group/name").
     // A key that is missing, or a file that is ignored, gives `fallback`.

@@ -89,6 +89,7 @@ void TestSettings::everyRememberedValueComesBack()
         settings.rememberLastWordFile(u"/home/profe/Vocabulario/cocina.txt"_qs);
         settings.rememberFullScreen(true);
         settings.rememberScale(ScaleChoice::Normal);
+        settings.rememberFittedScale({2.5, QSize(1536, 864)});
         settings.setValue("topics/ownOnly", true);
     }
     Lines lines;
@@ -106,6 +107,7 @@ void TestSettings::everyRememberedValueComesBack()
     QCOMPARE(again.lastWordFile(), u"/home/profe/Vocabulario/cocina.txt"_qs);
     QCOMPARE(again.fullScreen(), true);
     QCOMPARE(again.scale(), ScaleChoice::Normal);
+    QCOMPARE(again.fittedScale(), (FittedScale{2.5, QSize(1536, 864)}));
     QCOMPARE(again.value("topics/ownOnly").toBool(), true);
     QVERIFY(lines.said.isEmpty());
 }
@@ -125,6 +127,7 @@ void TestSettings::nothingRememberedGivesTheDefaults()
     QCOMPARE(settings.players(), RememberedPlayers{});
     QCOMPARE(settings.fullScreen(), false);
     QCOMPARE(settings.scale(), ScaleChoice::FollowScreen);
+    QVERIFY(!settings.fittedScale());
     QCOMPARE(settings.value("topics/ownOnly", 7).toInt(), 7);
     QVERIFY(!QFile::exists(fileIn("none.conf")));  // reading writes nothing
 }
@@ -134,7 +137,7 @@ void TestSettings::handEditedValuesOutOfRangeAreDropped()
     const QString path = fileIn("edited.conf");
     writeFile(path, "[options]\ndifficulty=9\nsnapInterval=50\ncapitalLetters=maybe\n"
                     "[players]\nnameA=A name far longer than the twenty-five letters\nkeyA=97\nnameB=Ana\nkeyB=B\n"
-                    "[sound]\nmusic=0\n");
+                    "[sound]\nmusic=0\n[screen]\nfittedScale=40\nfittedArea=@Size(1280 720)\n");
     const Settings settings(path);
     SharedState state;
     settings.restoreOptions(state);
@@ -143,6 +146,7 @@ void TestSettings::handEditedValuesOutOfRangeAreDropped()
     QCOMPARE(state.CapitalLetters, false);
     QCOMPARE(settings.players(), (RememberedPlayers{true, "", "Ana", 0, 0}));
     QCOMPARE(settings.musicOn(), true);
+    QVERIFY(!settings.fittedScale());
 }
 
 void TestSettings::anUntrustedFileIsIgnoredAndLeftAlone_data()
