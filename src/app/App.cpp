@@ -114,22 +114,20 @@ WinPoints& App::winPoints() { return created(winPoints_); }
 MemMatch& App::memMatch() { return created(memMatch_); }
 Help& App::help() { return created(help_); }
 
-GameWindow* App::gameWindow(Game game)
+GameWindow& App::gameWindow(Game game)
 {
-    const int slot = numberOf(game) - 1;
-    if (!games_[slot]) {
-        std::tie(games_[slot], gameWindows_[slot]) = createGameWindow(game, *this);
-        if (games_[slot])
-            giveFullScreenKey(*games_[slot]);
+    if (!games_[game]) {
+        std::tie(games_[game], gameWindows_[game]) = createGameWindow(game, *this);
+        giveFullScreenKey(*games_[game]);
     }
-    return gameWindows_[slot];
+    return *gameWindows_[game];
 }
 
 void App::ReturnToMenu(QWidget& game)
 {
     Menu& home = menu();
     handOverWindowState(game, home);
-    state_.CurrentGame = 0;
+    state_.CurrentGame.reset();
     home.resumeMusic();
     home.show();
     game.hide();

@@ -10,8 +10,8 @@
 #include "core/SoundPlayer.h"
 #include "core/WordSets.h"
 
-#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QDialog;
@@ -81,14 +81,13 @@ public:
     WinPoints& winPoints();
     MemMatch& memMatch();
     Help& help();
-    // The window of a game, created the first time; null for a game that has
-    // no window yet.
-    GameWindow* gameWindow(Game game);
+    // The window of a game, created the first time.
+    GameWindow& gameWindow(Game game);
     // A game's window as its own class, e.g. game<Memory>().
     template <typename Window>
     Window& game()
     {
-        return static_cast<Window&>(gameWindow(Window::Id)->window());
+        return static_cast<Window&>(gameWindow(Window::Id).window());
     }
 
     // The way back from any game: the menu takes the game's window state,
@@ -128,6 +127,6 @@ private:
     std::unique_ptr<WinPoints> winPoints_;
     std::unique_ptr<MemMatch> memMatch_;
     std::unique_ptr<Help> help_;
-    std::array<std::unique_ptr<QWidget>, GameCount> games_;
-    std::array<GameWindow*, GameCount> gameWindows_{};
+    std::map<Game, std::unique_ptr<QWidget>> games_;
+    std::map<Game, GameWindow*> gameWindows_;
 };

@@ -37,10 +37,10 @@ private:
 namespace {
 
 // The set-up opened the way a game's opening opens it.
-void openPlayers(TestApp& t, int game, std::function<void(GetNames&)> person)
+void openPlayers(TestApp& t, Game game, std::function<void(GetNames&)> person)
 {
     t.state().CurrentGame = game;
-    t.app.getNames().prepareForOpening(game == 1);
+    t.app.getNames().prepareForOpening();
     t.modal.respond([person](QDialog& dialog) {
         QApplication::setActiveWindow(&dialog);
         person(static_cast<GetNames&>(dialog));
@@ -48,7 +48,7 @@ void openPlayers(TestApp& t, int game, std::function<void(GetNames&)> person)
     t.app.openDialog(t.app.getNames());
 }
 
-void openOptions(TestApp& t, int game, std::function<void(Options&)> person)
+void openOptions(TestApp& t, Game game, std::function<void(Options&)> person)
 {
     t.state().CurrentGame = game;
     t.modal.respond([person](QDialog& dialog) { person(static_cast<Options&>(dialog)); });
@@ -83,7 +83,7 @@ void TestRemembered::changeEverything(TestApp& t)
     QTest::mouseClick(t.app.menu().Command9, Qt::LeftButton);
     QCOMPARE(t.state().MusicOn, false);
 
-    openPlayers(t, 1, [](GetNames& d) {
+    openPlayers(t, Game::Snap, [](GetNames& d) {
         type(d.TextBox[0], "pilar");
         type(d.TextBox[2], "q");
         type(d.TextBox[1], "juan");
@@ -99,13 +99,13 @@ void TestRemembered::changeEverything(TestApp& t)
     QVERIFY(t.state().OwnFiles);
 
     t.state().TwoPlayers = false;  // the computer plays, so the levels can be chosen
-    openOptions(t, 1, [](Options& o) {
+    openOptions(t, Game::Snap, [](Options& o) {
         o.Option1->setChecked(true);
         o.HScroll1->setValue(1300);  // an interval of 2200 ms
         o.Option6->setChecked(true);
         clickButton(o, "OK");
     });
-    openOptions(t, 4, [](Options& o) {
+    openOptions(t, Game::Guessing, [](Options& o) {
         o.Option5->setChecked(true);
         o.Check3->setChecked(true);
         o.normalSize->setChecked(true);
@@ -148,7 +148,7 @@ void TestRemembered::everyChoiceComesBackAfterARestart()
     QCOMPARE(s.MusicOn, false);
     QCOMPARE(again.player.fileNames().count("music_s.wav"), 0);
 
-    openPlayers(again, 1, [](GetNames& d) {
+    openPlayers(again, Game::Snap, [](GetNames& d) {
         QCOMPARE(d.TextBox[0]->text(), "Pilar");
         QCOMPARE(d.TextBox[1]->text(), "Juan");
         QCOMPARE(d.TextBox[2]->text(), "Q");
@@ -158,7 +158,7 @@ void TestRemembered::everyChoiceComesBackAfterARestart()
     });
     QCOMPARE(s.PlayerBKey, int('P'));
 
-    openOptions(again, 2, [](Options& o) {
+    openOptions(again, Game::Memory, [](Options& o) {
         QVERIFY(o.normalSize->isChecked());
         clickButton(o, "Cancel");
     });

@@ -36,7 +36,7 @@ struct NamedWindow {
     std::function<QWidget&(App&)> window;
 };
 
-QWidget& gameWindowOf(App& app, Game game) { return app.gameWindow(game)->window(); }
+QWidget& gameWindowOf(App& app, Game game) { return app.gameWindow(game).window(); }
 
 const std::vector<NamedWindow>& allWindows()
 {
@@ -52,8 +52,8 @@ const std::vector<NamedWindow>& allWindows()
             {"MemMatch", [](App& app) -> QWidget& { return app.memMatch(); }},
             {"Help", [](App& app) -> QWidget& { return app.help(); }},
         };
-        for (const GameInfo& game : games())
-            all.push_back({game.title, [g = game.game](App& app) -> QWidget& { return gameWindowOf(app, g); }});
+        for (const auto& [game, info] : games())
+            all.push_back({info.title, [g = game](App& app) -> QWidget& { return gameWindowOf(app, g); }});
         return all;
     }();
     return windows;
@@ -142,7 +142,8 @@ QWidget& shown(TestApp& t, const NamedWindow& named)
 {
     QWidget& window = named.window(t.app);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("%s was not shown", qPrintable(named.name));
     return window;
 }
 

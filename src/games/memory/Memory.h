@@ -53,9 +53,9 @@ private:
     void JudgePair();
     void TakePair();
     void AnnounceWinner();
+    void showTurnCard(const CardLine& first, const CardLine& second, const QString& effect);
     void ComputerMove();
     void computerTurns(int c);
-    void awaitMove();
     // Shows a picture on card c; `name` is what a screen reader says of it.
     void showOnCard(int c, const QImage& picture, const QString& name);
     void turnBack(int c);
