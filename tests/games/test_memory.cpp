@@ -48,6 +48,7 @@ private slots:
     void nothingHappensAfterParar_data();
     void nothingHappensAfterParar();
     void cardsShowTheSecondPictureOrThePlaceholder();
+    void tabReachesTheCardsBeforeParar();
 
 private:
     // Opens the game, stopped, with cards dealt in their own order: card c
@@ -418,6 +419,22 @@ void TestMemory::cardsShowTheSecondPictureOrThePlaceholder()
     click(m, 8);  // word 8 has no picture at all
     QCOMPARE(m.PictureBox[8]->pixmap().toImage(), placeholderPicture(QSize(250, 180)));
     QVERIFY(t_->player.played.last().endsWith("/Sounds/fix/fix8.wav"));
+}
+
+// After "Comenzar" the focus is on the board: Tab goes through the cards in
+// order before the bar's "Parar", which a slip would press.
+void TestMemory::tabReachesTheCardsBeforeParar()
+{
+    Memory& m = openWithPlayers("Luis");
+    start(m);
+    std::vector<QWidget*> reached;
+    for (QWidget* w = m.frame.Background->nextInFocusChain(); w != m.frame.Background && reached.size() < CardCount;
+         w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            reached.push_back(w);
+    QCOMPARE(reached.size(), std::size_t(CardCount));
+    for (int c = 0; c < CardCount; ++c)
+        QCOMPARE(reached[c], m.PictureBox[c]);
 }
 
 QTEST_MAIN(TestMemory)
