@@ -1,25 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "app/ModalRunner.h"
 #include "app/ProgramSoundPlayer.h"
-#include "core/ContentCheck.h"
-#include "core/ContentFolder.h"
 #include "app/ScaledStart.h"
+#include "core/ContentFolder.h"
 #include "core/InterfaceScale.h"
 #include "core/Settings.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTextStream>
-#include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
-QString programContent()
+// What Qt said while it looked for a display, kept back until it is known
+// whether it found one.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passMessage = nullptr;
+
+// Without a display Qt ends the program with a page of advice about
+// reinstalling it; say in one line what is missing instead, and end with 1.
+[[noreturn]] void endWithoutDisplay()
 {
-    return contentFolder(QCoreApplication::applicationDirPath());
+    QString why;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        why = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set): start it on a desktop";
+    else
+        why = "it cannot open its windows: " + (heldMessages.empty() ? "no display" : heldMessages.front().text);
+    QTextStream(stderr) << "lorvanta: " << why << '\n';
+    std::_Exit(1);
+}
+
+void holdWhileLookingForDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg)
+        endWithoutDisplay();
+    heldMessages.push_back({type, context.category, text});
+}
+
+// The application with its windows at their scale, or the end of the program
+// in one plain line when there is no display to show them on.
+std::unique_ptr<ScaledApplication> openWindowSystem(int argc, char* argv[], Settings& settings,
+                                                    std::optional<double> scale, bool fullScreen)
+{
+    passMessage = qInstallMessageHandler(holdWhileLookingForDisplay);
+    auto application = std::make_unique<ScaledApplication>(argc, argv, settings, scale, fullScreen);
+    qInstallMessageHandler(passMessage);
+    for (const HeldMessage& message : std::exchange(heldMessages, {}))
+        passMessage(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
+    return application;
 }
 
 QStringList commandLine(int argc, char* argv[])
@@ -30,81 +69,37 @@ QStringList commandLine(int argc, char* argv[])
     return arguments;
 }
 
-// Whether the program was started for its console options only, which need
-// no display.
-bool consoleOnly(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version", "--check-content"})
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-    return false;
-}
-
-const QCommandLineOption CheckContent("check-content", "Load every topic and check its pictures and recordings.");
-const QCommandLineOption ResetSettings("reset-settings", "Forget the settings kept from earlier runs.");
-const QCommandLineOption FullScreen("fullscreen", "Start in full screen.");
-const QCommandLineOption Scale("scale",
-                               "Draw every window <factor> times its own size, from 0.5 to 4 (1: their own size). "
-                               "By default the largest that fits the screen.",
-                               "factor");
-
-// Every option the program takes, console or not.
-void addOptions(QCommandLineParser& parser)
-{
-    parser.setApplicationDescription("Lorvanta: Spanish words for a classroom, learnt through seven picture games.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(CheckContent);
-    parser.addOption(ResetSettings);
-    parser.addOption(FullScreen);
-    parser.addOption(Scale);
-}
-
-// --help, --version and --check-content: answers on the console and ends.
-int runConsole(QCoreApplication& application)
-{
-    QCommandLineParser parser;
-    addOptions(parser);
-    parser.process(application);  // ends the program after --help and --version
-
-    const QStringList problems = checkContent(programContent());
-    QTextStream out(stdout);
-    for (const QString& problem : problems)
-        out << problem << '\n';
-    out << (problems.isEmpty() ? "Every topic loads from " : "Problems found in ") << programContent() << '\n';
-    return problems.isEmpty() ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName("lorvanta");
     QCoreApplication::setApplicationVersion(LORVANTA_VERSION);
-    if (consoleOnly(argc, argv)) {
+    if (asksTheTerminal(argc, argv)) {
         QCoreApplication application(argc, argv);
-        return runConsole(application);
+        return answerOnTerminal(QCoreApplication::arguments());
     }
-    // The scale is chosen before the application is made, and it comes
-    // from the command line and the settings, so both are read first.
-    QCommandLineParser parser;
-    addOptions(parser);
-    parser.parse(commandLine(argc, argv));
+    // The scale is chosen before the application is made, from the command
+    // line and the settings, so both are read first.
+    QCommandLineParser early;
+    readBeforeTheWindows(early, commandLine(argc, argv));
     std::optional<double> scale;
-    if (parser.isSet(Scale) && !(scale = scaleFromText(parser.value(Scale)))) {
-        std::fprintf(stderr, "lorvanta: --scale takes a number from 0.5 to 4\n");
-        return 2;
+    if (early.isSet("scale") && !(scale = scaleFromText(early.value("scale")))) {
+        QTextStream(stderr) << "lorvanta: --scale takes a number from 0.5 to 4\n";
+        return UsageError;
     }
     Settings settings(Settings::defaultFile(),
-                      parser.isSet(ResetSettings) ? Settings::Start::Forget : Settings::Start::Remember);
-    const bool fullScreen = parser.isSet(FullScreen) || settings.fullScreen();
-    const ScaledApplication application(argc, argv, settings, scale, fullScreen);
+                      early.isSet("reset-settings") ? Settings::Start::Forget : Settings::Start::Remember);
+    const bool fullScreen = early.isSet("fullscreen") || settings.fullScreen();
+    const std::unique_ptr<ScaledApplication> application = openWindowSystem(argc, argv, settings, scale, fullScreen);
+    QCommandLineParser options;
+    if (!readCommandLine(options, QCoreApplication::arguments()))
+        return UsageError;
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;
     ExecModalRunner modal;
-    App app(programContent(), clock, random, player, modal, settings);
+    App app(contentFolder(QCoreApplication::applicationDirPath()), clock, random, player, modal, settings);
     app.Main(fullScreen);
     return QApplication::exec();
 }

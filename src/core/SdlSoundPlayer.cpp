@@ -10,6 +10,10 @@
 #include <mutex>
 #include <optional>
 
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
+
 namespace {
 
 // SDL with the thirty libraries it brings along (sound servers, codecs,
@@ -78,6 +82,30 @@ Uint32 bytesFor(const SDL_AudioSpec& spec, int ms)
     return static_cast<Uint32>(spec.freq) * ms / 1000 * frame;
 }
 
+// Without a sound card ALSA prints eight lines on the terminal each time SDL
+// looks for one. It does so through an error handler that a program may
+// replace: this one says nothing (the program logs nothing). ALSA is reached
+// the way SDL reaches it, at run time, so the program does not link it and a
+// machine without it simply skips this.
+#ifdef __linux__
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+void silenceAlsa()
+{
+#ifdef __linux__
+    static const bool once = [] {
+        using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+        if (!alsa)
+            return false;
+        const auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(ignoreAlsaError) == 0;
+    }();
+    (void)once;
+#endif
+}
+
 // SDL's audio, started on the first sound and not before: the windows come
 // up without waiting for the sound server. When the device goes away (the
 // server ended), audio is shut down and the next sound looks for a device
@@ -102,6 +130,7 @@ public:
         if (!sdl_ && !(sdl_ = SdlAudio::loaded()))
             return false;
         const std::lock_guard turn(sdlAudioTurn());
+        silenceAlsa();
         // The program keeps its own Ctrl+C and termination signals.
         sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         sdl_->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Lorvanta");
@@ -171,10 +200,10 @@ private:
 // stop.
 class SdlOutput : public SoundOutput {
 public:
-    void play(const Pcm16& sound, const std::function<bool()>& stop) override
+    bool play(const Pcm16& sound, const std::function<bool()>& stop) override
     {
         if (!device_.openFor(sound))
-            return;
+            return false;
         device_.cut();  // the end of the sound before, if still queued
         const auto slice = static_cast<qsizetype>(bytesFor(device_.spec(), SliceMs));
         for (qsizetype at = 0; at < sound.samples.size(); at += slice) {
@@ -182,9 +211,10 @@ public:
             if (!device_.queue(sound.samples.constData() + at, bytes, stop)) {
                 if (stop())
                     device_.cut();
-                return;
+                break;
             }
         }
+        return true;
     }
 
     // An open device keeps SDL's audio thread feeding it silence many times
@@ -197,4 +227,7 @@ private:
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() : ThreadedSoundPlayer([] { return std::make_unique<SdlOutput>(); }) {}
+SdlSoundPlayer::SdlSoundPlayer(SoundPauses pauses)
+    : ThreadedSoundPlayer([] { return std::make_unique<SdlOutput>(); }, pauses)
+{
+}

@@ -8,5 +8,5 @@
 // native audio of other systems. A machine without any audio stays silent.
 class SdlSoundPlayer : public ThreadedSoundPlayer {
 public:
-    SdlSoundPlayer();
+    explicit SdlSoundPlayer(SoundPauses pauses = {});
 };

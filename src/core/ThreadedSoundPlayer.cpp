@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ThreadedSoundPlayer.h"
 
-#include "RegularFile.h"
 #include "WavDecoder.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-
-namespace {
-// Ten minutes of CD-quality stereo: more than any recording or tune the
-// program plays, little enough to hold in memory.
-constexpr qint64 MaxSoundBytes = 100 * 1024 * 1024;
-}  // namespace
 
 struct ThreadedSoundPlayer::HandOver {
     std::mutex mutex;
@@ -59,28 +52,16 @@ struct ThreadedSoundPlayer::HandOver {
     }
 };
 
-namespace {
-
-std::optional<Pcm16> readSound(const QString& path)
+ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, SoundPauses pauses)
+    : handOver_(std::make_shared<HandOver>()), endWait_(pauses.endWait)
 {
-    const std::optional<QByteArray> file = readRegularFile(path, MaxSoundBytes);
-    if (!file)
-        return std::nullopt;
-    return decodeWav(*file);
-}
-
-}  // namespace
-
-ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::milliseconds endWait,
-                                         std::chrono::milliseconds restAfter)
-    : handOver_(std::make_shared<HandOver>()), endWait_(endWait)
-{
-    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), restAfter] {
+    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), pauses] {
         {
             const std::unique_ptr<SoundOutput> output = makeOutput();
             bool resting = true;  // nothing played since the device last rested
+            std::chrono::steady_clock::time_point nextSearch;  // when a missing device is looked for again
             for (;;) {
-                const auto quietFor = resting ? std::nullopt : std::optional(restAfter);
+                const auto quietFor = resting ? std::nullopt : std::optional(pauses.restAfter);
                 const std::optional<QString> path = handOver->waitForNext(quietFor);
                 if (handOver->isEnding())
                     break;
@@ -89,11 +70,15 @@ ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::mi
                     resting = true;
                     continue;
                 }
-                const std::optional<Pcm16> sound = readSound(*path);
-                if (sound && !sound->samples.isEmpty()) {
-                    output->play(*sound, [&handOver] { return handOver->interrupted(); });
+                if (std::chrono::steady_clock::now() < nextSearch)
+                    continue;
+                const std::optional<Pcm16> sound = readWavFile(*path);
+                if (!sound || sound->samples.isEmpty())
+                    continue;
+                if (output->play(*sound, [&handOver] { return handOver->interrupted(); }))
                     resting = false;
-                }
+                else
+                    nextSearch = std::chrono::steady_clock::now() + pauses.searchAgainAfter;
             }
         }
         handOver->markEnded();
