@@ -122,6 +122,9 @@ void GetNames::buildControls()
         connect(box, &QLineEdit::textChanged, this, [this, i] { boxChanged(i); });
         TextBox[i] = box;
     }
+    // A screen reader names each box by its question.
+    for (auto [label, box] : {std::pair{Label1, 0}, {Label2, 1}, {Label3, 2}, {Label4, 3}})
+        label->setBuddy(TextBox[box]);
     // Tab follows the order in which the boxes are filled in.
     setTabOrder(TextBox[0], TextBox[2]);
     setTabOrder(TextBox[2], TextBox[1]);

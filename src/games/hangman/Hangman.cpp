@@ -92,6 +92,7 @@ void Hangman::buildControls()
     HangmanFrame = new Gallows(Background);
     HangmanFrame->setGeometry(192, 88, 249, 182);
     HangmanFrame->setFocusPolicy(Qt::StrongFocus);
+    HangmanFrame->setAccessibleName("Ahorcado");
 
     PictureBox = pictureBox(Background, {484, 88, 268, 182});
     Label2 = makeLabel(PictureBox, QStringLiteral("Tema: "), 16, 40, 89, 49, comicFont(18, true));
