@@ -427,14 +427,8 @@ void TestMemory::tabReachesTheCardsBeforeParar()
 {
     Memory& m = openWithPlayers("Luis");
     start(m);
-    std::vector<QWidget*> reached;
-    for (QWidget* w = m.frame.Background->nextInFocusChain(); w != m.frame.Background && reached.size() < CardCount;
-         w = w->nextInFocusChain())
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-            reached.push_back(w);
-    QCOMPARE(reached.size(), std::size_t(CardCount));
-    for (int c = 0; c < CardCount; ++c)
-        QCOMPARE(reached[c], m.PictureBox[c]);
+    const std::vector<QWidget*> reached = tabbedFrom(m.frame.Background, CardCount);
+    QVERIFY(std::equal(reached.begin(), reached.end(), m.PictureBox.begin(), m.PictureBox.end()));
 }
 
 QTEST_MAIN(TestMemory)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <array>
 #include <functional>
 
 // A label that answers a click on it with the left mouse button: the cards
@@ -61,3 +62,15 @@ protected:
 private:
     bool secondOfDoubleClick_ = false;
 };
+
+// After "Comenzar" the focus rests on the play area: Tab then goes through
+// `board` in order before the bar's buttons, whose "Parar" a slip would press.
+template <std::size_t N>
+void tabThroughBoardFirst(QWidget* playArea, const std::array<ClickLabel*, N>& board)
+{
+    QWidget* before = playArea;
+    for (ClickLabel* control : board) {
+        QWidget::setTabOrder(before, control);
+        before = control;
+    }
+}

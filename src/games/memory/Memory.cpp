@@ -63,13 +63,7 @@ void Memory::buildBoard()
             PictureBox[c++] = card;
         }
     }
-    // After "Comenzar" a pupil at the keyboard tabs through the cards before
-    // reaching "Parar".
-    QWidget* before = frame.Background;
-    for (ClickLabel* card : PictureBox) {
-        QWidget::setTabOrder(before, card);
-        before = card;
-    }
+    tabThroughBoardFirst(frame.Background, PictureBox);
     for (int card = 0; card < CardCount; ++card)
         showOnCard(card, back, FaceDownName);
 }

@@ -137,6 +137,7 @@ void Connections::buildWords()
         word->hide();
         WordBox[j] = word;
     }
+    tabThroughBoardFirst(frame.Background, WordBox);
 }
 
 // --- Pictures ----------------------------------------------------------------
