@@ -3,12 +3,16 @@
 #include "app/CommandLine.h"
 #include "app/ModalRunner.h"
 #include "app/ProgramSoundPlayer.h"
+#include "app/ScaledStart.h"
 #include "core/ContentFolder.h"
+#include "core/InterfaceScale.h"
+#include "core/Settings.h"
 
 #include <QApplication>
 #include <QTextStream>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,16 +48,25 @@ void holdWhileLookingForDisplay(QtMsgType type, const QMessageLogContext& contex
     heldMessages.push_back({type, context.category, text});
 }
 
-// The application with its windows, or the end of the program in one plain
-// line when there is no display to show them on.
-std::unique_ptr<QApplication> openWindowSystem(int& argc, char* argv[])
+// The application with its windows at their scale, or the end of the program
+// in one plain line when there is no display to show them on.
+std::unique_ptr<ScaledApplication> openWindowSystem(int argc, char* argv[], Settings& settings,
+                                                    std::optional<double> scale, bool fullScreen)
 {
     passMessage = qInstallMessageHandler(holdWhileLookingForDisplay);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<ScaledApplication>(argc, argv, settings, scale, fullScreen);
     qInstallMessageHandler(passMessage);
     for (const HeldMessage& message : std::exchange(heldMessages, {}))
         passMessage(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
     return application;
+}
+
+QStringList commandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 }  // namespace
@@ -66,7 +79,19 @@ int main(int argc, char* argv[])
         QCoreApplication application(argc, argv);
         return answerOnTerminal(QCoreApplication::arguments());
     }
-    const std::unique_ptr<QApplication> application = openWindowSystem(argc, argv);
+    // The scale is chosen before the application is made, from the command
+    // line and the settings, so both are read first.
+    QCommandLineParser early;
+    readBeforeTheWindows(early, commandLine(argc, argv));
+    std::optional<double> scale;
+    if (early.isSet("scale") && !(scale = scaleFromText(early.value("scale")))) {
+        QTextStream(stderr) << "lorvanta: --scale takes a number from 0.5 to 4\n";
+        return UsageError;
+    }
+    Settings settings(Settings::defaultFile(),
+                      early.isSet("reset-settings") ? Settings::Start::Forget : Settings::Start::Remember);
+    const bool fullScreen = early.isSet("fullscreen") || settings.fullScreen();
+    const std::unique_ptr<ScaledApplication> application = openWindowSystem(argc, argv, settings, scale, fullScreen);
     QCommandLineParser options;
     if (!readCommandLine(options, QCoreApplication::arguments()))
         return UsageError;
@@ -74,7 +99,7 @@ int main(int argc, char* argv[])
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;
     ExecModalRunner modal;
-    App app(contentFolder(QCoreApplication::applicationDirPath()), clock, random, player, modal);
-    app.Main();
+    App app(contentFolder(QCoreApplication::applicationDirPath()), clock, random, player, modal, settings);
+    app.Main(fullScreen);
     return QApplication::exec();
 }

@@ -53,8 +53,12 @@ int openTimeCounter(pid_t pid)
 
 }  // namespace
 
-Launched::Launched(const char* program)
+Launched::Launched(const char* program, const std::vector<std::string>& arguments)
 {
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     // The child waits at the gate until its counter is open, so that the
     // counter sees all of it.
     int gate[2];
@@ -68,7 +72,7 @@ Launched::Launched(const char* program)
         char go;
         if (read(gate[0], &go, 1) != 1)
             _exit(127);
-        execl(program, program, static_cast<char*>(nullptr));
+        execv(program, argv.data());
         _exit(127);
     }
     close(gate[0]);

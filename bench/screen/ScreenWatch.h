@@ -22,7 +22,7 @@ std::string loadAverage();
 // A program started by the benchmark, ended with it.
 class Launched {
 public:
-    explicit Launched(const char* program);
+    explicit Launched(const char* program, const std::vector<std::string>& arguments = {});
     ~Launched();
     Launched(const Launched&) = delete;
     Launched& operator=(const Launched&) = delete;

@@ -18,20 +18,24 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QWindow>
 #include <algorithm>
 #include <tuple>
 
-App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal)
+App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal,
+         Settings& settings)
     : state_(SharedState::startingIn(appFolder)),
       clock_(clock),
       random_(random),
       sound_(state_, player),
       modal_(modal),
+      settings_(settings),
       wordSets_(state_, random_, pictures_, *this),
       endProgram_([] { QApplication::exit(0); })
 {
     installFontSubstitutes();
+    settings_.restoreOptions(state_);
 }
 
 App::~App() = default;
@@ -49,9 +53,12 @@ QIcon programIcon()
 
 }  // namespace
 
-void App::Main()
+void App::Main(bool fullScreen)
 {
     Menu& home = menu();
+    giveFullScreenKey(home);
+    if (fullScreen || settings_.fullScreen())
+        home.setWindowState(Qt::WindowFullScreen);
     // Decoding the icon's seven sizes is not needed for the first frame.
     QObject::connect(&home, &Menu::startUpFinished, [] { QApplication::setWindowIcon(programIcon()); });
     home.Timer1.start();
@@ -146,8 +153,10 @@ Help& App::help() { return created(help_); }
 
 GameWindow& App::gameWindow(Game game)
 {
-    if (!games_[game])
+    if (!games_[game]) {
         std::tie(games_[game], gameWindows_[game]) = createGameWindow(game, *this);
+        giveFullScreenKey(*games_[game]);
+    }
     return *gameWindows_[game];
 }
 
@@ -159,6 +168,20 @@ void App::ReturnToMenu(QWidget& game)
     home.resumeMusic();
     home.show();
     game.hide();
+}
+
+void App::switchFullScreen(QWidget& window)
+{
+    const bool on = !window.isFullScreen();
+    window.setWindowState(on ? window.windowState() | Qt::WindowFullScreen
+                             : window.windowState() & ~Qt::WindowFullScreen);
+    settings_.rememberFullScreen(on);
+}
+
+void App::giveFullScreenKey(QWidget& window)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F11), &window);
+    QObject::connect(key, &QShortcut::activated, &window, [this, &window] { switchFullScreen(window); });
 }
 
 void App::endProgram()

@@ -5,6 +5,7 @@
 #include "core/Games.h"
 #include "core/PictureStore.h"
 #include "core/Random.h"
+#include "core/Settings.h"
 #include "core/SharedState.h"
 #include "core/SoundPlayer.h"
 #include "core/WordSets.h"
@@ -28,15 +29,18 @@ class MemMatch;
 class Help;
 
 // The program: the shared state, the seams (clock, random source, sound
-// player, modal dialogs) and the windows, each created the first time it is
-// used. Windows reach each other through it.
+// player, modal dialogs), what the class set last time, and the windows, each
+// created the first time it is used. Windows reach each other through it.
 class App : public UserMessages {
 public:
-    App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal);
+    // The options start as `settings` remembers them.
+    App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal,
+        Settings& settings);
     ~App() override;
 
-    // Start-up: the menu, hidden under its cover, with its first timer running.
-    void Main();
+    // Start-up: the menu, hidden under its cover, with its first timer
+    // running; in full screen when asked or when the class left it so.
+    void Main(bool fullScreen = false);
 
     SharedState& state() { return state_; }
     Clock& clock() { return clock_; }
@@ -44,6 +48,7 @@ public:
     Sound& sound() { return sound_; }
     PictureStore& pictures() { return pictures_; }
     WordSets& wordSets() { return wordSets_; }
+    Settings& settings() { return settings_; }
 
     // Plays an effect when the effect sounds are switched on.
     void PlayEffectIfOn(const QString& name);
@@ -89,6 +94,11 @@ public:
     // its music resumes when it is on, the game hides.
     void ReturnToMenu(QWidget& game);
 
+    // "Pantalla completa" (F11 in the menu and every game): the window fills
+    // the screen at the same scale, or goes back to a window. The menu and the
+    // games hand it on to each other, and it is remembered.
+    void switchFullScreen(QWidget& window);
+
     // Ends the program at once.
     void endProgram();
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
@@ -99,12 +109,14 @@ private:
     Random& random_;
     Sound sound_;
     ModalRunner& modal_;
+    Settings& settings_;
     PictureStore pictures_;
     WordSets wordSets_;
     std::function<void()> endProgram_;
 
     template <typename Window>
     Window& created(std::unique_ptr<Window>& window);
+    void giveFullScreenKey(QWidget& window);
 
     std::unique_ptr<Menu> menu_;
     std::unique_ptr<GetWords> getWords_;

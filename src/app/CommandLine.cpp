@@ -50,6 +50,13 @@ const std::vector<ProgramOption>& programOptions()
         {{"check-content", "Load every topic and check its pictures and recordings, with no display; "
                            "exit with 0 when nothing is wrong."},
          checkProgramContent},
+        {{"fullscreen", "Start in full screen."}, {}},
+        {{"scale",
+          "Draw every window <factor> times its own size, from 0.5 to 4 (1: their own size). "
+          "By default the largest that fits the screen.",
+          "factor"},
+         {}},
+        {{"reset-settings", "Forget the settings kept from earlier runs."}, {}},
     };
     return options;
 }
@@ -74,6 +81,13 @@ bool readCommandLine(QCommandLineParser& parser, const QStringList& arguments)
     if (!parser.positionalArguments().isEmpty())
         return refuse(parser, QString("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     return true;
+}
+
+void readBeforeTheWindows(QCommandLineParser& parser, const QStringList& arguments)
+{
+    for (const ProgramOption& row : programOptions())
+        parser.addOption(row.option);
+    parser.parse(arguments);  // what it does not know is left to readCommandLine
 }
 
 int answerOnTerminal(const QStringList& arguments)

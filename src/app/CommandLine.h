@@ -31,6 +31,12 @@ bool asksTheTerminal(int argc, const char* const argv[]);
 // usage, and false returned.
 bool readCommandLine(QCommandLineParser& parser, const QStringList& arguments);
 
+// Reads the options of `arguments` that are needed before the windows can
+// open (the scale, full screen, the settings), letting through Qt's own
+// options, which only the application takes out: readCommandLine checks the
+// whole line once it is made.
+void readBeforeTheWindows(QCommandLineParser& parser, const QStringList& arguments);
+
 // Reads `arguments` and gives the answer of the first terminal option named;
 // returns the exit status.
 int answerOnTerminal(const QStringList& arguments);

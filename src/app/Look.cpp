@@ -250,10 +250,10 @@ void centrePanel(const QWidget& window, QWidget& panel)
 
 void handOverWindowState(const QWidget& from, QWidget& to)
 {
-    if (from.isMaximized())
-        to.setWindowState((to.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-    else if (!from.isMinimized())
-        to.setWindowState(Qt::WindowNoState);
+    if (from.isMinimized())
+        return;
+    constexpr Qt::WindowStates handedOn = Qt::WindowMaximized | Qt::WindowFullScreen;
+    to.setWindowState((to.windowState() & ~(handedOn | Qt::WindowMinimized)) | (from.windowState() & handedOn));
 }
 
 #include "Look.moc"

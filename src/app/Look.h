@@ -71,6 +71,6 @@ QWidget* makeToolWindowFace(QWidget& window, int outerWidth, int outerHeight, co
 // half the outer width - 470, halves rounded to the nearest pixel.
 void centrePanel(const QWidget& window, QWidget& panel);
 
-// Gives `to` the window state of `from`: maximised or normal; a minimised
-// `from` leaves `to` as it is.
+// Gives `to` the window state of `from`: full screen, maximised or normal; a
+// minimised `from` leaves `to` as it is.
 void handOverWindowState(const QWidget& from, QWidget& to);

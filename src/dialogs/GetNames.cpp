@@ -121,6 +121,9 @@ void GetNames::buildControls()
         connect(box, &QLineEdit::textChanged, this, [this, i] { boxChanged(i); });
         TextBox[i] = box;
     }
+    // A screen reader names each box by its question.
+    for (auto [label, box] : {std::pair{Label1, 0}, {Label2, 1}, {Label3, 2}, {Label4, 3}})
+        label->setBuddy(TextBox[box]);
     // Tab follows the order in which the boxes are filled in.
     setTabOrder(TextBox[0], TextBox[2]);
     setTabOrder(TextBox[2], TextBox[1]);
@@ -187,10 +190,11 @@ void GetNames::Timer2Tick()
     Timer2.stop();
     FocusedBox = -1;
     showKeyBoxes(keysNeeded());
+    // Selecting the option that was not selected acts as a click on it, which
+    // empties player B's boxes: the boxes are filled after it.
+    (twoPlayers() ? Option2 : Option1)->setChecked(true);
     fillBoxes();
     focusFirstEmptyBox();
-    // Selecting the option that was not selected acts as a click on it.
-    (twoPlayers() ? Option2 : Option1)->setChecked(true);
 
     // The keyboard shows exactly when ShowKeyboard asks for it: the options
     // dialog may have changed it since the set-up was last open.
@@ -209,10 +213,15 @@ void GetNames::fillBoxes()
     // held before must not make them look as if they did.
     const QScopedValueRollback<bool> refilling(refilling_, true);
     const SharedState& state = app_.state();
-    TextBox[0]->setText(state.PlayerAName);
-    TextBox[1]->setText(state.TwoPlayers ? state.PlayerBName : ComputerName);
-    TextBox[2]->setText(keyText(state.PlayerAKey));
-    TextBox[3]->setText(state.TwoPlayers ? keyText(state.PlayerBKey) : QStringLiteral("?"));
+    // Until players are confirmed in this run, the boxes offer the last run's.
+    const RememberedPlayers players = state.NamesConfirmed
+                                          ? RememberedPlayers{state.TwoPlayers, state.PlayerAName, state.PlayerBName,
+                                                              state.PlayerAKey, state.PlayerBKey}
+                                          : app_.settings().players();
+    TextBox[0]->setText(players.nameA);
+    TextBox[1]->setText(state.TwoPlayers ? players.nameB : ComputerName);
+    TextBox[2]->setText(keyText(players.keyA));
+    TextBox[3]->setText(state.TwoPlayers ? keyText(players.keyB) : QStringLiteral("?"));
     if (!state.TwoPlayers)
         TextBox[1]->setToolTip("Computer");
 }
@@ -410,6 +419,7 @@ void GetNames::Command1Click()
     state.NamesConfirmed = true;
     if (keysNeeded())
         state.KeysConfirmed = true;
+    app_.settings().rememberPlayers(state);
     hide();
 }
 

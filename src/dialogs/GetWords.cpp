@@ -6,6 +6,7 @@
 #include "core/TopicKeys.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -123,6 +124,7 @@ void GetWords::ChooseTopic(int i)
         if (!chosen)
             return;  // the chooser stays open for another choice
         state.WordFilePath = wordFilePathOf(*chosen);
+        app_.settings().rememberLastWordFile(*chosen);
         app_.wordSets().LoadUserSet();
     } else {
         state.TopicTitle = TopicTitleOf(i);
@@ -136,9 +138,14 @@ std::optional<QString> GetWords::askForWordFile()
 {
     // Qt's own dialog rather than the system's, so that it goes through the
     // modal seam like every other dialog and behaves the same everywhere.
-    QFileDialog dialog(this, "Open", app_.state().AppFolder, "Text Files (*.txt)");
+    // It opens on the file chosen last time, when that is still there.
+    const QFileInfo last(app_.settings().lastWordFile());
+    const bool lastThere = last.isFile();
+    QFileDialog dialog(this, "Open", lastThere ? last.absolutePath() : app_.state().AppFolder, "Text Files (*.txt)");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (lastThere)
+        dialog.selectFile(last.fileName());
     app_.showModal(dialog);
     if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -62,6 +62,12 @@ Options::Options(App& app) : Timer1(app.clock(), 20, [this] { Timer1Tick(); }), 
     Check3->setToolTip(" Show keyboard ");
     Check3->hide();
 
+    // Below the keyboard's tick, in every game: the scale is chosen as the
+    // program starts, so the choice counts from the next start.
+    normalSize = new QCheckBox(u" Tamaño normal (1×)"_s, face);
+    normalSize->setGeometry(16, 176, 177, 25);
+    normalSize->setToolTip(" Windows at their own size, from the next start ");
+
     Command1 = makeFlatButton(face, "OK", BarButtonColour, 200, 168, 97, 41, comicFont(12));
     Command2 = makeFlatButton(face, "Cancel", BarButtonColour, 344, 168, 97, 41, comicFont(12));
     connect(Command1, &QPushButton::clicked, this, [this] { confirm(); });
@@ -146,6 +152,7 @@ void Options::Timer1Tick()
     // Once it has come up, "Note" stays for every game that shows letter case.
     if (offer.note)
         Command3->show();
+    normalSize->setChecked(app_.settings().scale() == ScaleChoice::Normal);
 
     Command1->setFocus();
 }
@@ -187,6 +194,8 @@ void Options::confirm()
         s.CapitalLetters = Option6->isChecked();
     if (!Check3->isHidden())
         s.ShowKeyboard = Check3->isChecked();
+    app_.settings().rememberOptions(s);
+    app_.settings().rememberScale(normalSize->isChecked() ? ScaleChoice::Normal : ScaleChoice::FollowScreen);
     hide();
 }
 

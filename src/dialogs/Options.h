@@ -41,6 +41,7 @@ public:
     QRadioButton* Option7 = nullptr;  // " Minúsculas"
     QPushButton* Command3 = nullptr;  // "Note"
     QCheckBox* Check3 = nullptr;      // " Mostrar el teclado  "
+    QCheckBox* normalSize = nullptr;  // " Tamaño normal (1×)": no scaling to the screen
     QPushButton* Command1 = nullptr;  // "OK"
     QPushButton* Command2 = nullptr;  // "Cancel"
     Timer Timer1;  // opening: fills the dialog from the shared state

@@ -45,6 +45,7 @@ QWidget* makeGameScreen(App& app, QWidget& window, const GameInfo& info, int pla
     auto* playArea = new QWidget(&window);
     playArea->resize(PlayAreaWidth, playAreaHeight);
     playArea->setFocusPolicy(Qt::StrongFocus);
+    playArea->setAccessibleName(info.title);  // where the focus rests between moves
     setBackgroundColour(playArea, info.colour);
     placeMainWindow(window, OuterSize.width(), OuterSize.height());
     centrePanel(window, *playArea);

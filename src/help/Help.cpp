@@ -204,6 +204,7 @@ void Help::switchSoundEffects()
     bool& on = app_.state().SoundEffectsOn;
     on = !on;
     SoundEffectsItem->setChecked(on);
+    app_.settings().rememberOptions(app_.state());
 }
 
 void Help::HyperLabelClick()

@@ -61,6 +61,18 @@ void Menu::buildButtons()
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command4, &QPushButton::clicked, this, [this] { app_.openHelp(); });
     connect(Command9, &QPushButton::clicked, this, [this] { switchMusic(); });
+    // Under the game buttons on the right, where the left column has its
+    // fourth game: a whiteboard has no F11 to press.
+    fullScreenButton = makeFlatButton(Background, {}, BarButtonColour, 704, 224, 201, 40, comicFont(14.25));
+    connect(fullScreenButton, &QPushButton::clicked, this, [this] { app_.switchFullScreen(*this); });
+    showScreenCaption();
+}
+
+void Menu::showScreenCaption()
+{
+    const bool full = isFullScreen();
+    fullScreenButton->setText(full ? "Ventana" : "Pantalla completa");
+    fullScreenButton->setToolTip(full ? " Back to a window (F11) " : " Full screen (F11) ");
 }
 
 // Start-up builds what the first frame shows, the cover. What the cover
@@ -124,13 +136,23 @@ void Menu::closeEvent(QCloseEvent* event)
     quit();
 }
 
+void Menu::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        showScreenCaption();
+}
+
 void Menu::Timer1Tick()
 {
     Timer1.stop();
     finishStartUp();
-    app_.state().MusicOn = true;
-    MusicTimer.setInterval(500);
-    MusicTimer.start();
+    // The music comes on unless the class switched it off last time.
+    app_.state().MusicOn = app_.settings().musicOn();
+    if (app_.state().MusicOn) {
+        MusicTimer.setInterval(500);
+        MusicTimer.start();
+    }
     Timer2.start();
 }
 
@@ -200,6 +222,7 @@ void Menu::switchMusic()
         MusicTimer.start();
         state.MusicOn = true;
     }
+    app_.settings().rememberMusic(state.MusicOn);
 }
 
 void Menu::quit()

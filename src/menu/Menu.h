@@ -29,6 +29,7 @@ public:
     QPushButton* Command1;  // "Salir"
     QPushButton* Command4;  // "Notas"
     QPushButton* Command9;  // "Música"
+    QPushButton* fullScreenButton;  // "Pantalla completa", or "Ventana" while in full screen
     // The cover. Quarter[0] shows its piece itself; the others hold it in
     // Picture1[1..3] (Picture1[0] stays null).
     std::array<QLabel*, 4> Quarter{};
@@ -47,6 +48,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildButtons();
@@ -58,6 +60,7 @@ private:
     void MusicTimerTick();
     void selectGame(Game id);
     void switchMusic();
+    void showScreenCaption();
     void quit();
 
     App& app_;

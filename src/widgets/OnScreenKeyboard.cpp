@@ -45,6 +45,10 @@ OnScreenKeyboard::OnScreenKeyboard(const QList<KeyboardKey>& keys, const QColor&
         QPushButton* key =
             makeFlatButton(this, spec.caption, KeyColour, spec.x, spec.y, spec.width, spec.height, spec.font);
         key->setToolTip(spec.toolTip);
+        // A screen reader says a letter key's letter, and a command key's tip
+        // ("Delete") rather than its arrow.
+        if (!QChar(spec.code).isLetter() && !spec.toolTip.trimmed().isEmpty())
+            key->setAccessibleName(spec.toolTip.trimmed());
         key->setFocusPolicy(Qt::NoFocus);
         const int code = spec.code;
         connect(key, &QPushButton::clicked, this, [this, code] { emit keyClicked(code); });

@@ -13,6 +13,7 @@
 #include "support/TestApp.h"
 
 #include <QDir>
+#include <vector>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -92,6 +93,17 @@ inline QColor shownColour(const QLabel* label)
 
 // Players and topic set as if chosen earlier, so the game opens straight to
 // its stopped state.
+// The first `count` controls that Tab reaches from `from`, as a pupil at the
+// keyboard meets them.
+inline std::vector<QWidget*> tabbedFrom(QWidget* from, std::size_t count)
+{
+    std::vector<QWidget*> reached;
+    for (QWidget* w = from->nextInFocusChain(); w != from && reached.size() < count; w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            reached.push_back(w);
+    return reached;
+}
+
 inline void setPlayersAndTopic(TestApp& t, const QString& playerA, const QString& playerB)
 {
     SharedState& s = t.state();

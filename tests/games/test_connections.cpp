@@ -31,6 +31,7 @@ private slots:
     }
     void stoppedBoard();
     void squaresShowTheirPicturesAndWordsTheirSizes();
+    void tabReachesTheWordsBeforeParar();
     void twoPeoplePlayToTheEnd_data();
     void twoPeoplePlayToTheEnd();
     void whoBeginsAcrossGames();
@@ -421,6 +422,15 @@ void TestConnections::computerPlaysAWholeGame()
                                             : s.NextStarter == PlayerA ? "success.wav"
                                                                        : "complete.wav");
     QVERIFY(boardCleared(c));
+}
+
+// After "Comenzar" Tab goes through the nine words before the bar's "Parar".
+void TestConnections::tabReachesTheWordsBeforeParar()
+{
+    Connections& c = openWithPlayers("Bea");
+    start(c);
+    const std::vector<QWidget*> reached = tabbedFrom(c.frame.Background, SquareCount);
+    QVERIFY(std::equal(reached.begin(), reached.end(), c.WordBox.begin(), c.WordBox.end()));
 }
 
 QTEST_MAIN(TestConnections)

@@ -38,6 +38,7 @@ private slots:
     void nothingHappensAfterParar_data();
     void nothingHappensAfterParar();
     void cardsShowTheSecondPictureOrThePlaceholder();
+    void tabReachesTheCardsBeforeParar();
 
 private:
     // Opens the game, stopped, with cards dealt in their own order: card c
@@ -405,6 +406,16 @@ void TestMemory::cardsShowTheSecondPictureOrThePlaceholder()
     click(m, 8);  // word 8 has no picture at all
     QCOMPARE(m.PictureBox[8]->pixmap().toImage(), placeholderPicture(QSize(250, 180)));
     QVERIFY(t_->player.played.last().endsWith("/Sounds/fix/fix8.wav"));
+}
+
+// After "Comenzar" the focus is on the board: Tab goes through the cards in
+// order before the bar's "Parar", which a slip would press.
+void TestMemory::tabReachesTheCardsBeforeParar()
+{
+    Memory& m = openWithPlayers("Luis");
+    start(m);
+    const std::vector<QWidget*> reached = tabbedFrom(m.frame.Background, CardCount);
+    QVERIFY(std::equal(reached.begin(), reached.end(), m.PictureBox.begin(), m.PictureBox.end()));
 }
 
 QTEST_MAIN(TestMemory)

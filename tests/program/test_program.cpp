@@ -31,6 +31,8 @@ void TestProgram::answers_data()
                                     << "lorvanta: Unknown option 'bogus'\\." + usage;
     QTest::newRow("unknown option beside --version") << QStringList{"--version", "--bogus"} << noDisplay << 2 << ""
                                                       << "lorvanta: Unknown option 'bogus'\\." + usage;
+    QTest::newRow("scale out of range") << QStringList{"--scale=10"} << offscreen << 2 << ""
+                                        << "lorvanta: --scale takes a number from 0\\.5 to 4\n";
     QTest::newRow("stray argument") << QStringList{"animales.txt"} << offscreen << 2 << ""
                                     << "lorvanta: unexpected argument 'animales\\.txt'\\." + usage;
     // Qt alone would abort with a page of advice about reinstalling.
@@ -51,6 +53,7 @@ void TestProgram::answers()
     QTemporaryDir runtime;  // Qt warns on the terminal without a runtime folder
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     variables.insert("XDG_RUNTIME_DIR", runtime.path());
+    variables.insert("XDG_CONFIG_HOME", runtime.path());  // the settings it keeps stay out of the home folder
     for (const QString& setting : environment) {
         const qsizetype equals = setting.indexOf('=');
         if (equals < 0)

@@ -47,8 +47,10 @@ void ScriptedModal::run(QDialog& dialog)
         dialog.hide();
 }
 
-TestApp::TestApp(const QString& appFolder)
-    : app(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder, clock, random, player, modal)
+TestApp::TestApp(const QString& appFolder, const QString& settingsFile)
+    : settings(settingsFile.isEmpty() ? settingsFolder.filePath("lorvanta.conf") : settingsFile),
+      app(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder, clock, random, player, modal,
+          settings)
 {
     app.setEndProgram([this] { ++endRequests; });
 }

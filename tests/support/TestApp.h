@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 
@@ -38,9 +39,11 @@ private:
 };
 
 // The program with its seams replaced: virtual time, scripted random numbers,
-// recorded sound and scripted dialogs. The content is the program's own.
+// recorded sound and scripted dialogs. The content is the program's own; the
+// settings live in `settingsFile`, by default a file of a temporary folder
+// that starts empty.
 struct TestApp {
-    explicit TestApp(const QString& appFolder = {});
+    explicit TestApp(const QString& appFolder = {}, const QString& settingsFile = {});
     // Fails the test when a scripted answer was never used.
     ~TestApp();
 
@@ -48,6 +51,8 @@ struct TestApp {
     ScriptedRandom random;
     RecordingPlayer player;
     ScriptedModal modal{clock};
+    QTemporaryDir settingsFolder;
+    Settings settings;
     App app;
     int endRequests = 0;  // how often the program asked to end
 

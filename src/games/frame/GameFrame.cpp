@@ -308,6 +308,7 @@ void GameFrame::showWord(QLabel& label, int i, const WordSizeTable& sizes)
 void GameFrame::showPicture(QLabel& image, int i)
 {
     showImage(image, picture(wordPicturePath(state(), i)));
+    image.setAccessibleName(state().Words[i]);  // what a screen reader says of it
 }
 
 void GameFrame::showImage(QLabel& image, const QImage& shown)
@@ -315,6 +316,7 @@ void GameFrame::showImage(QLabel& image, const QImage& shown)
     // The picture store has already made a larger picture (a teacher's own,
     // say) fit the frame.
     image.setPixmap(QPixmap::fromImage(shown));
+    image.setAccessibleName({});
     image.setGeometry((ViewerFrameSize.width() - shown.width()) / 2, (ViewerFrameSize.height() - shown.height()) / 2,
                       shown.width(), shown.height());
 }

@@ -100,6 +100,7 @@ void Guessing::buildAnswer()
     const QFont answerFont = comicFont(AnswerPoints);
     TextBox = new TypingBox(frame.Background, [this](const QString& text) { typeText(text); });
     TextBox->setGeometry(289, 314, 362, 42);
+    TextBox->setAccessibleName("Respuesta");
     TextBox->setFont(answerFont);
     TextBox->setFrame(false);
     // While the picture is revealed and judged the box is disabled; the

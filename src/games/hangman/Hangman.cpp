@@ -92,6 +92,7 @@ void Hangman::buildControls()
     HangmanFrame = new Gallows(Background);
     HangmanFrame->setGeometry(192, 88, 249, 182);
     HangmanFrame->setFocusPolicy(Qt::StrongFocus);
+    HangmanFrame->setAccessibleName("Ahorcado");
 
     PictureBox = pictureBox(Background, {484, 88, 268, 182});
     Label2 = makeLabel(PictureBox, QStringLiteral("Tema: "), 16, 40, 89, 49, comicFont(18, true));
@@ -262,6 +263,7 @@ void Hangman::ShowAnswer()
     Label2->hide();
     Label3->hide();
     PictureBox->setPixmap(QPixmap::fromImage(app_.pictures().picture(wordPicturePath(s, WordNumber))));
+    PictureBox->setAccessibleName(s.Words[WordNumber]);
     app_.sound().PlayEffect(wordSoundMedia(s, WordNumber));
     TimerFinal.start();
 }
@@ -286,6 +288,7 @@ void Hangman::StopAction()
     HangmanFrame->clearFigure();
     enableLetters();
     PictureBox->clear();
+    PictureBox->setAccessibleName({});
     ShownText.clear();
     Label1->clear();
     Label3->clear();

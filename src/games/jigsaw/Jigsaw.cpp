@@ -67,6 +67,7 @@ void Jigsaw::buildAnswer()
 {
     TextBox = new TypingBox(frame.Background, [this](const QString& text) { typeText(text); });
     TextBox->setGeometry(212, 328, 517, 44);
+    TextBox->setAccessibleName("Respuesta");
     TextBox->setFrame(false);
     TextBox->setAlignment(Qt::AlignCenter);
     // Between answers the box is disabled, yet the class must read the word

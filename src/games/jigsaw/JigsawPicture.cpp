@@ -9,11 +9,20 @@ constexpr QSize AreaSize(252, 182);  // the picture and its border
 constexpr int BlindStep = 2;
 constexpr int BlindGone = 200;  // below this the blind hides nothing
 
+// The part of a layer inside `bounds`, in picture coordinates.
+QImage partOf(const QImage& layer, QRect bounds)
+{
+    const double scale = layer.devicePixelRatio();
+    QImage part = layer.copy(QRectF(QPointF(bounds.topLeft()) * scale, QSizeF(bounds.size()) * scale).toRect());
+    part.setDevicePixelRatio(scale);
+    return part;
+}
+
 QLabel* layer(QWidget* parent, const QImage& image, QPoint at)
 {
     QLabel* label = new QLabel(parent);
     label->setPixmap(QPixmap::fromImage(image));
-    label->setGeometry(QRect(at, image.size()));
+    label->setGeometry(QRect(at, image.deviceIndependentSize().toSize()));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -31,13 +40,13 @@ JigsawPicture::JigsawPicture(QWidget* parent)
     const QPoint origin = contentsRect().topLeft();
     for (int i = 0; i < PieceCount; ++i) {
         const QRect bounds = pieceBounds(i);
-        Cover[i] = layer(this, images.covers[i].copy(bounds), origin + bounds.topLeft());
+        Cover[i] = layer(this, partOf(images.covers[i], bounds), origin + bounds.topLeft());
     }
     // The outlines lie above the covers, so that their transparent corners
     // never hide a neighbour's green.
     for (int i = 0; i < PieceCount; ++i) {
         const QRect bounds = pieceBounds(i);
-        Piece[i] = layer(this, images.outlines[i].copy(bounds), origin + bounds.topLeft());
+        Piece[i] = layer(this, partOf(images.outlines[i], bounds), origin + bounds.topLeft());
     }
     Jigsaw = layer(this, images.jigsaw, origin);
     Picture2 = new QWidget(this);

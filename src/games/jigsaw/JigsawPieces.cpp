@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JigsawPieces.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -109,20 +110,39 @@ void walkSide(QPainterPath& path, QPointF to)
     path.lineTo(to);
 }
 
-JigsawImages makeImages()
+// A transparent image of the picture's size with `scale` of its pixels to
+// one of the picture's.
+QImage blankLayer(QSize pixels, double scale)
+{
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    layer.setDevicePixelRatio(scale);
+    return layer;
+}
+
+JigsawImages makeImages(double scale)
 {
     JigsawImages images;
-    std::vector<int> pieceAt(JigsawPictureSize.width() * JigsawPictureSize.height(), -1);
+    const QSize pixels = (QSizeF(JigsawPictureSize) * scale).toSize();
+    // A line is one picture pixel wide, rounded down to whole screen pixels.
+    const int line = std::max(1, int(scale));
+    std::vector<int> pieceAt(pixels.width() * pixels.height(), -1);
     const auto at = [&](int x, int y) -> int {
-        const bool inside = x >= 0 && y >= 0 && x < JigsawPictureSize.width() && y < JigsawPictureSize.height();
-        return inside ? pieceAt[y * JigsawPictureSize.width() + x] : -1;
+        const bool inside = x >= 0 && y >= 0 && x < pixels.width() && y < pixels.height();
+        return inside ? pieceAt[y * pixels.width() + x] : -1;
+    };
+    // Another piece (or the border) within the line's width, looking back or on.
+    const auto edgeWithin = [&](int x, int y, int piece, int from, int to) {
+        for (int d = from; d <= to; ++d)
+            if (d != 0 && (at(x + d, y) != piece || at(x, y + d) != piece))
+                return true;
+        return false;
     };
     // Aliased, so that every pixel belongs to one piece and the covers leave
     // no half-covered seam between neighbours.
     for (int i = 0; i < PieceCount; ++i) {
         QImage& cover = images.covers[i];
-        cover = QImage(JigsawPictureSize, QImage::Format_ARGB32_Premultiplied);
-        cover.fill(Qt::transparent);
+        cover = blankLayer(pixels, scale);
         QPainter painter(&cover);
         painter.fillPath(piecePath(i), CoverColour);
         painter.end();
@@ -132,23 +152,20 @@ JigsawImages makeImages()
                     pieceAt[y * cover.width() + x] = i;
     }
     const QRgb black = qRgb(0, 0, 0);
-    images.jigsaw = QImage(JigsawPictureSize, QImage::Format_ARGB32_Premultiplied);
-    images.jigsaw.fill(Qt::transparent);
-    for (QImage& outline : images.outlines) {
-        outline = QImage(JigsawPictureSize, QImage::Format_ARGB32_Premultiplied);
-        outline.fill(Qt::transparent);
-    }
-    for (int y = 0; y < JigsawPictureSize.height(); ++y) {
-        for (int x = 0; x < JigsawPictureSize.width(); ++x) {
+    images.jigsaw = blankLayer(pixels, scale);
+    for (QImage& outline : images.outlines)
+        outline = blankLayer(pixels, scale);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
             const int piece = at(x, y);
             if (piece < 0)
                 continue;
             // A piece's own edge is its pixels next to another piece or the
             // picture's border; the jigsaw draws each cut once, on the pixels
             // left of and above it.
-            if (at(x - 1, y) != piece || at(x + 1, y) != piece || at(x, y - 1) != piece || at(x, y + 1) != piece)
+            if (edgeWithin(x, y, piece, -line, line))
                 images.outlines[piece].setPixel(x, y, black);
-            if (x == 0 || y == 0 || at(x + 1, y) != piece || at(x, y + 1) != piece)
+            if (x < line || y < line || edgeWithin(x, y, piece, 1, line))
                 images.jigsaw.setPixel(x, y, black);
         }
     }
@@ -188,6 +205,7 @@ QPainterPath piecePath(int i)
 
 const JigsawImages& jigsawImages()
 {
-    static const JigsawImages images = makeImages();
+    // Drawn at the interface's scale, so that the lines stay sharp.
+    static const JigsawImages images = makeImages(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
     return images;
 }

@@ -23,7 +23,8 @@ QRect pieceBounds(int i);
 QPainterPath piecePath(int i);
 
 // The pictures laid over the word's picture, each 250 x 180 and transparent
-// outside what it shows. Made once, on first use.
+// outside what it shows, in as many pixels as the interface's scale gives
+// (their devicePixelRatio). Made once, on first use.
 struct JigsawImages {
     QImage covers[PieceCount];    // each piece in solid green
     QImage outlines[PieceCount];  // each piece's one-pixel black edge, inside the piece

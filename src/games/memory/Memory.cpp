@@ -18,6 +18,8 @@ constexpr int ColumnLeft[] = {0, 184, 368, 552, 736};
 constexpr int WinnerCardTop = 276;  // level with the third row of cards
 
 const QString CardBack = QStringLiteral("santa fe stucco.bmp");
+// What a screen reader says of a card that is face down.
+const QString FaceDownName = QStringLiteral("Carta");
 
 }  // namespace
 
@@ -61,15 +63,17 @@ void Memory::buildBoard()
             PictureBox[c++] = card;
         }
     }
+    tabThroughBoardFirst(frame.Background, PictureBox);
     for (int card = 0; card < CardCount; ++card)
-        showOnCard(card, back);
+        showOnCard(card, back, FaceDownName);
 }
 
 // --- Pictures ----------------------------------------------------------------
 
-void Memory::showOnCard(int c, const QImage& picture)
+void Memory::showOnCard(int c, const QImage& picture, const QString& name)
 {
     PictureBox[c]->setPixmap(QPixmap::fromImage(picture));
+    PictureBox[c]->setAccessibleName(name);
 }
 
 QImage Memory::boardPicture(const QString& name)
@@ -92,7 +96,7 @@ QImage Memory::cardPicture(int word)
 
 void Memory::turnBack(int c)
 {
-    showOnCard(c, boardPicture(CardBack));
+    showOnCard(c, boardPicture(CardBack), FaceDownName);
     CardState[c] = FaceDown;
 }
 
@@ -142,7 +146,7 @@ void Memory::TurnCard(int c)
         return;
     }
     const int word = wordOfItem(s.CardOrder[c]);
-    showOnCard(c, cardPicture(word));
+    showOnCard(c, cardPicture(word), s.Words[word]);
     frame.playWord(word);
     CardState[c] = FaceUp;
     ++CardSeen[c];
@@ -190,8 +194,8 @@ void Memory::TakePair()
     CardState[FirstCard] = CardState[SecondCard] = Won;
     PointWinner = playerName(s, finder);
     const QImage won = boardPicture(finder == PlayerA ? "blue.jpg" : "red.jpg");
-    showOnCard(FirstCard, won);
-    showOnCard(SecondCard, won);
+    showOnCard(FirstCard, won, PointWinner);
+    showOnCard(SecondCard, won, PointWinner);
 
     if (s.PointsA + s.PointsB >= PairCount) {  // the ninth pair ends the game
         frame.clearTurn();

@@ -56,7 +56,8 @@ private:
     void showTurnCard(const CardLine& first, const CardLine& second, const QString& effect);
     void ComputerMove();
     void computerTurns(int c);
-    void showOnCard(int c, const QImage& picture);
+    // Shows a picture on card c; `name` is what a screen reader says of it.
+    void showOnCard(int c, const QImage& picture, const QString& name);
     void turnBack(int c);
     QImage cardPicture(int word);
     QImage boardPicture(const QString& name);

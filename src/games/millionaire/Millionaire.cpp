@@ -72,6 +72,10 @@ void Millionaire::buildQuestion()
         box->setFont(comicFont(22));
         setTextColour(box, QApplication::palette().color(QPalette::WindowText));
         box->onClick = [this, k] { ChooseAnswer(k); };
+        // Space and Enter anywhere choose the top-left box, so no box takes
+        // the focus; keys 1 to 4 choose them in reading order.
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAccessibleDescription(QString::number(k + 1));
         AnswerBox[k] = box;
         colourBox(k, White);
     }
@@ -135,6 +139,11 @@ bool Millionaire::previewKey(QKeyEvent& key)
     // the key afterwards.
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space)
         ChooseAnswer(0);
+    else if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_4
+             && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        ChooseAnswer(key.key() - Qt::Key_1);
+        return true;
+    }
     return false;
 }
 

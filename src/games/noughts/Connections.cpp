@@ -137,6 +137,7 @@ void Connections::buildWords()
         word->hide();
         WordBox[j] = word;
     }
+    tabThroughBoardFirst(frame.Background, WordBox);
 }
 
 // --- Pictures ----------------------------------------------------------------
@@ -153,6 +154,9 @@ void Connections::fillSquares()
     const SharedState& s = state();
     for (int i = 0; i < SquareCount; ++i) {
         const int w = CardOrder()[i];
+        // What a screen reader says of the square.
+        PictureBox[i]->setAccessibleName(s.Words[w]);
+        Image2[i]->setAccessibleName(s.Words[w]);
         const QImage small = s.OwnFiles ? QImage() : app_.pictures().picture(wordPicturePath(s, w, "a"));
         Squeezed[i] = small.isNull();
         if (!Squeezed[i]) {
@@ -275,6 +279,7 @@ void Connections::PlaceTile()
     Image2[square]->hide();
     PictureBox[square]->setPixmap(
         QPixmap::fromImage(boardPicture(s.CurrentPlayer == PlayerA ? "blue.jpg" : "red.jpg")));
+    PictureBox[square]->setAccessibleName(playerName(s, s.CurrentPlayer));
     Board[square] = s.CurrentPlayer;
     if (s.HideUsedWords)
         WordBox[ChosenWordBox]->hide();
