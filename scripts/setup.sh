@@ -8,7 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-packages.sh" \
     cmake g++ make pkg-config \
-    qt6-base-dev qt6-wayland libgl-dev libsdl2-dev libxdamage-dev \
+    qt6-base-dev qt6-wayland qt6-image-formats-plugins libgl-dev libsdl2-dev libxdamage-dev \
+    libespeak-ng-dev espeak-ng-data \
     fonts-comic-neue fonts-liberation fonts-dejavu-core
 
 # A checkout once built by another user (often root) leaves a build/, or

@@ -14,8 +14,11 @@
 #include "games/GameWindows.h"
 #include "help/Help.h"
 #include "menu/Menu.h"
+#include "topics/MyTopics.h"
+#include "topics/TopicEditor.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <tuple>
 
@@ -26,6 +29,8 @@ App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& pl
       sound_(state_, player),
       modal_(modal),
       wordSets_(state_, random_, pictures_, *this),
+      speech_(speechCacheFolder()),
+      ownTopicsFolder_(defaultOwnTopicsFolder()),
       endProgram_([] { QApplication::exit(0); })
 {
     installFontSubstitutes();
@@ -73,6 +78,24 @@ void App::openHelp()
     openDialog(help());
 }
 
+void App::openMyTopics()
+{
+    MyTopics& topics = myTopics();
+    topics.refresh();
+    showModal(topics);
+}
+
+void App::setUseOwnTopics(bool use)
+{
+    state_.UseOwnTopics = use;
+}
+
+void App::keepLoadedSetFrom(const OwnTopic& topic)
+{
+    const QString folder = QFileInfo(topic.wordFile).absolutePath();
+    keepLoadedSetAside(state_, folder, setsAside_.filePath(QString::number(++setsKeptAside_)));
+}
+
 template <typename Window>
 Window& App::created(std::unique_ptr<Window>& window)
 {
@@ -90,6 +113,8 @@ WinGame& App::winGame() { return created(winGame_); }
 WinPoints& App::winPoints() { return created(winPoints_); }
 MemMatch& App::memMatch() { return created(memMatch_); }
 Help& App::help() { return created(help_); }
+MyTopics& App::myTopics() { return created(myTopics_); }
+TopicEditor& App::topicEditor() { return created(topicEditor_); }
 
 GameWindow* App::gameWindow(Game game)
 {

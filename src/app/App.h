@@ -6,8 +6,12 @@
 #include "core/PictureStore.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
+#include "core/OwnTopics.h"
 #include "core/SoundPlayer.h"
+#include "core/Speech.h"
 #include "core/WordSets.h"
+
+#include <QTemporaryDir>
 
 #include <array>
 #include <functional>
@@ -26,6 +30,8 @@ class WinGame;
 class WinPoints;
 class MemMatch;
 class Help;
+class MyTopics;
+class TopicEditor;
 
 // The program: the shared state, the seams (clock, random source, sound
 // player, modal dialogs) and the windows, each created the first time it is
@@ -44,6 +50,20 @@ public:
     Sound& sound() { return sound_; }
     PictureStore& pictures() { return pictures_; }
     WordSets& wordSets() { return wordSets_; }
+    // Where words without a recording are kept once spoken.
+    SpeechCache& speech() { return speech_; }
+    void setSpeechFolder(const QString& folder) { speech_ = SpeechCache(folder); }
+    // Where the words recorded from the microphone wait until a topic is saved.
+    QString recordingsFolder() const { return setsAside_.filePath("recordings"); }
+
+    // The teacher's own topics: their folder, and whether the one-player
+    // games draw from them.
+    const QString& ownTopicsFolder() const { return ownTopicsFolder_; }
+    void setOwnTopicsFolder(const QString& folder) { ownTopicsFolder_ = folder; }
+    void setUseOwnTopics(bool use);
+    // The loaded set, when it comes from `topic`, is copied aside first, so
+    // that a game keeps what it loaded while the topic is saved or removed.
+    void keepLoadedSetFrom(const OwnTopic& topic);
 
     // Plays an effect when the effect sounds are switched on.
     void PlayEffectIfOn(const QString& name);
@@ -66,6 +86,8 @@ public:
     void askForTopic();
     void openOptions();
     void openHelp();
+    // "Mis temas", with the topics as they are on disk.
+    void openMyTopics();
 
     Menu& menu();
     GetWords& getWords();
@@ -76,6 +98,8 @@ public:
     WinPoints& winPoints();
     MemMatch& memMatch();
     Help& help();
+    MyTopics& myTopics();
+    TopicEditor& topicEditor();
     // The window of a game, created the first time; null for a game that has
     // no window yet.
     GameWindow* gameWindow(Game game);
@@ -102,6 +126,10 @@ private:
     ModalRunner& modal_;
     PictureStore pictures_;
     WordSets wordSets_;
+    SpeechCache speech_;
+    QString ownTopicsFolder_;
+    QTemporaryDir setsAside_;  // what games keep of a topic changed while they play it
+    int setsKeptAside_ = 0;
     std::function<void()> endProgram_;
 
     template <typename Window>
@@ -116,6 +144,8 @@ private:
     std::unique_ptr<WinPoints> winPoints_;
     std::unique_ptr<MemMatch> memMatch_;
     std::unique_ptr<Help> help_;
+    std::unique_ptr<MyTopics> myTopics_;
+    std::unique_ptr<TopicEditor> topicEditor_;
     std::array<std::unique_ptr<QWidget>, GameCount> games_;
     std::array<GameWindow*, GameCount> gameWindows_{};
 };

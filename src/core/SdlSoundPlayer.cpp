@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <mutex>
 
+std::mutex& sdlAudioTurn()
+{
+    static std::mutex turn;
+    return turn;
+}
+
 namespace {
 
 // Frames the device asks for at a time: small, so that a sound starts soon
@@ -17,15 +23,6 @@ constexpr Uint16 DeviceFrames = 512;
 constexpr int SliceMs = 20;
 // What is kept queued ahead of the device: little, so a cut is heard at once.
 constexpr int QueueMs = 60;
-
-// SDL starts and stops its audio for the whole process, and not safely from
-// two threads at once: a player ending while the next begins (tests, or a
-// player left behind on a stuck device) takes turns through this.
-std::mutex& sdlAudioTurn()
-{
-    static std::mutex turn;
-    return turn;
-}
 
 Uint32 bytesFor(const SDL_AudioSpec& spec, int ms)
 {
@@ -148,4 +145,7 @@ private:
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() : ThreadedSoundPlayer([] { return std::make_unique<SdlOutput>(); }) {}
+SdlSoundPlayer::SdlSoundPlayer(Speaker speaker)
+    : ThreadedSoundPlayer([] { return std::make_unique<SdlOutput>(); }, std::move(speaker))
+{
+}

@@ -14,16 +14,22 @@ namespace {
 constexpr qint64 MaxSoundBytes = 100 * 1024 * 1024;
 }  // namespace
 
+// A sound to play: a file, or a text to speak first.
+struct ThreadedSoundPlayer::Request {
+    QString path;
+    QString text;
+};
+
 struct ThreadedSoundPlayer::HandOver {
     std::mutex mutex;
     std::condition_variable wake;
-    std::optional<QString> next;  // the sound waiting to start
+    std::optional<Request> next;  // the sound waiting to start
     bool ending = false;
     bool ended = false;  // the sound thread has let go of its device
 
     // The next sound to start, taken; nothing once the player is ending, or
     // once `quietFor` (when given) has passed without a sound.
-    std::optional<QString> waitForNext(std::optional<std::chrono::milliseconds> quietFor)
+    std::optional<Request> waitForNext(std::optional<std::chrono::milliseconds> quietFor)
     {
         std::unique_lock lock(mutex);
         const auto ready = [this] { return ending || next; };
@@ -63,6 +69,8 @@ namespace {
 
 std::optional<Pcm16> readSound(const QString& path)
 {
+    if (path.isEmpty())
+        return std::nullopt;
     const std::optional<QByteArray> file = readRegularFile(path, MaxSoundBytes);
     if (!file)
         return std::nullopt;
@@ -71,25 +79,34 @@ std::optional<Pcm16> readSound(const QString& path)
 
 }  // namespace
 
-ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, std::chrono::milliseconds endWait,
+ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, Speaker speaker, std::chrono::milliseconds endWait,
                                          std::chrono::milliseconds restAfter)
     : handOver_(std::make_shared<HandOver>()), endWait_(endWait)
 {
-    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), restAfter] {
+    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), speaker = std::move(speaker),
+                           restAfter] {
+        // The file to play for a request; a text is spoken first, unless a
+        // newer sound came in while it was.
+        const auto fileOf = [&](const Request& request) -> QString {
+            if (request.text.isEmpty())
+                return request.path;
+            const std::optional<QString> spoken = speaker ? speaker(request.text) : std::nullopt;
+            return spoken && !handOver->interrupted() ? *spoken : QString();
+        };
         {
             const std::unique_ptr<SoundOutput> output = makeOutput();
             bool resting = true;  // nothing played since the device last rested
             for (;;) {
                 const auto quietFor = resting ? std::nullopt : std::optional(restAfter);
-                const std::optional<QString> path = handOver->waitForNext(quietFor);
+                const std::optional<Request> request = handOver->waitForNext(quietFor);
                 if (handOver->isEnding())
                     break;
-                if (!path) {
+                if (!request) {
                     output->rest();
                     resting = true;
                     continue;
                 }
-                const std::optional<Pcm16> sound = readSound(*path);
+                const std::optional<Pcm16> sound = readSound(fileOf(*request));
                 if (sound && !sound->samples.isEmpty()) {
                     output->play(*sound, [&handOver] { return handOver->interrupted(); });
                     resting = false;
@@ -115,9 +132,19 @@ ThreadedSoundPlayer::~ThreadedSoundPlayer()
 
 void ThreadedSoundPlayer::play(const QString& path)
 {
+    ask({path, {}});
+}
+
+void ThreadedSoundPlayer::say(const QString& text)
+{
+    ask({{}, text});
+}
+
+void ThreadedSoundPlayer::ask(Request request)
+{
     {
         std::lock_guard lock(handOver_->mutex);
-        handOver_->next = path;  // a sound not yet started is simply replaced
+        handOver_->next = std::move(request);  // a sound not yet started is simply replaced
     }
     handOver_->wake.notify_all();
 }

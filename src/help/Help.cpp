@@ -52,6 +52,7 @@ const std::vector<Topic>& topics()
         gameTopic(Game::Jigsaw),
         Separator,
         {"Creating files", CreatingFilesPage},
+        {"Making a topic", MakingTopicsPage},
         Separator,
         {"About Lorvanta", AboutPage},
     };

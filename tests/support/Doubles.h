@@ -15,9 +15,11 @@ class RecordingPlayer : public SoundPlayer {
 public:
     void play(const QString& path) override { played << path; }
     void beep() override { ++beeps; }
+    void say(const QString& text) override { said << text; }
     // The played files' names, e.g. "dingdong.wav".
     QStringList fileNames() const;
     QStringList played;
+    QStringList said;  // words spoken for want of a recording
     int beeps = 0;
 };
 

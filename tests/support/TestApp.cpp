@@ -31,6 +31,8 @@ TestApp::TestApp(const QString& appFolder)
     : app(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder, clock, random, player, modal)
 {
     app.setEndProgram([this] { ++endRequests; });
+    app.setOwnTopicsFolder(userFolders.filePath("topics"));
+    app.setSpeechFolder(userFolders.filePath("speech"));
 }
 
 TestApp::~TestApp()

@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -42,6 +43,9 @@ struct TestApp {
     // Fails the test when a scripted answer was never used.
     ~TestApp();
 
+    // The teacher's own topics and the spoken words go here, never into the
+    // home folder of whoever runs the tests.
+    QTemporaryDir userFolders;
     VirtualClock clock;
     ScriptedRandom random;
     RecordingPlayer player;

@@ -215,7 +215,7 @@ void Hangman::ShowAnswer()
     Label2->hide();
     Label3->hide();
     PictureBox->setPixmap(QPixmap::fromImage(app_.pictures().picture(wordPicturePath(s, WordNumber))));
-    app_.sound().PlayEffect(wordSoundMedia(s, WordNumber));
+    app_.sound().PlayWord(WordNumber);
     TimerFinal.start();
 }
 

@@ -272,7 +272,7 @@ void Jigsaw::ShowWholePicture()
 {
     PictureBox->showWholePicture();
     showKeyboards(false);
-    app_.sound().PlayEffect(wordSoundMedia(state(), WordNumber));
+    app_.sound().PlayWord(WordNumber);
     TimerEndGame.start();
 }
 

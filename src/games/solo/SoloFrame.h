@@ -5,16 +5,17 @@
 #include "app/GameWindow.h"
 #include "core/Clock.h"
 #include "core/Games.h"
+#include "core/SharedState.h"
 #include "dialogs/ResultCard.h"
 
 #include <QObject>
 #include <QPoint>
+#include <optional>
 
 class App;
 class QKeyEvent;
 class QPushButton;
 class QWidget;
-struct SharedState;
 
 // What a one-player game adds to the part its window shares.
 class SoloGame {
@@ -56,6 +57,7 @@ public:
     Timer Timer1;  // started by the menu: its tick resets the game
 
     int LastTopic = 0;  // the topic used last; kept from game to game
+    QString LastOwnTopic;  // the teacher's topic used last, by name
 
     // The whole reset: the game's own part, then the idle buttons with the
     // focus on "Comenzar".
@@ -64,6 +66,8 @@ public:
     // Draws a built-in topic other than LastTopic and loads it, with its
     // pictures; a topic that cannot be loaded is left out and another drawn.
     // When none can be, tells the user, goes back to the menu and returns false.
+    // While the teacher asks for it, the draw is one of the teacher's own
+    // topics other than LastOwnTopic, built-in ones only when none loads.
     bool loadRandomTopic();
 
     // The result message with its first line (the praise) and its second
@@ -71,7 +75,8 @@ public:
     // returns when the player has closed it.
     void showResult(const CardLine& praise, const CardLine& result, QPoint at);
 
-    // "Menú": no topic stays loaded, and the menu takes over.
+    // "Menú": no topic stays loaded but a teacher's set chosen before the
+    // game, and the menu takes over.
     void ReturnToMenu();
 
 protected:
@@ -82,10 +87,15 @@ private:
     void startClicked();
     void showIdle(bool idle);
     bool topicUsable();
+    bool loadOwnTopic();
+    void keepSetChosenBefore();
     SharedState& state() const;
 
     App& app_;
     QWidget& window_;
     SoloGame& game_;
     UnusableTopics unusable_;  // topics that failed to load in this run
+    // The teacher's set loaded when the game opened, put back on the way out.
+    std::optional<SharedState> setChosenBefore_;
+    bool drawnSinceOpened_ = false;
 };
