@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, then configures and builds
-# Lorvanta in build/: the targets named as arguments, or everything.
-# Sourced by run.sh, test.sh and sanitize.sh.
+# Lorvanta: the targets named as arguments, or everything. Sourced by run.sh,
+# test.sh, sanitize.sh and package.sh; a caller may set, before sourcing it,
+#   build          the build folder (build/ unless set)
+#   build_options  more CMake options for it (an array)
+#   more_packages  more Debian packages that it needs (an array)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${build:-$root/build}
+[[ -v build_options ]] || build_options=()
+[[ -v more_packages ]] || more_packages=()
 "$root/scripts/install-packages.sh" \
     cmake g++ make pkg-config \
     qt6-base-dev qt6-wayland qt6-image-formats-plugins libgl-dev libsdl2-dev libxdamage-dev \
     libespeak-ng-dev espeak-ng-data \
-    fonts-comic-neue fonts-liberation fonts-dejavu-core
+    fonts-comic-neue fonts-liberation fonts-dejavu-core "${more_packages[@]}"
 
-# A checkout once built by another user (often root) leaves a build/, or
+# A checkout once built by another user (often root) leaves a build folder, or
 # files in it, that its owner cannot write to; say so plainly rather than
 # fail deep inside CMake.
-build="$root/build"
 if [[ -e $build && $(id -u) -ne 0 && -n $(find "$build" ! -user "$(id -u)" -print -quit) ]]; then
     echo "$build (or something in it) belongs to another user; $(id -un) cannot build in it." >&2
     echo "Run this as root, then run this command again:" >&2
@@ -26,5 +31,5 @@ elif [[ ! -e $build && ! -w $root ]]; then
     exit 1
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${build_options[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}

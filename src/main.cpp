@@ -16,7 +16,7 @@ namespace {
 QIcon programIcon()
 {
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "64", "128"})
+    for (const char* size : {"16", "24", "32", "48", "64", "128"})
         icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
     icon.addFile(":/art/icon.png");
     return icon;

@@ -23,7 +23,7 @@ from sound import wordlist
 
 ROOT = Path(__file__).resolve().parent.parent
 MENU_SIZE, COVER_SIZE = (929, 687), (928, 686)
-ICON_SIZES = (16, 32, 48, 64, 128)
+ICON_SIZES = (16, 24, 32, 48, 64, 128)
 NAME = "Lorvanta"
 MOTTO = "¡Aprende español jugando!"
 WHITE = (255, 255, 255)
@@ -147,7 +147,7 @@ def icon_mark() -> Canvas:
 
 # At this size and below, the bubble's ñ blurs into a smudge: the icon is then
 # only a heavy white letter filling the square, its tilde drawn thick.
-SMALL_ICON = 16
+SMALL_ICON = 24
 
 
 def small_icon_mark() -> Canvas:

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,6 +29,12 @@ constexpr int AudiblePeak = 1024;
 // and last 20 ms stay under -40 dB of full scale.
 constexpr double QuietEdgeSeconds = 0.02;
 constexpr int QuietEdgePeak = 328;
+
+// Nor does the voice stop at full level: the 10 ms that end 15 ms before its
+// last sound are at least 10 dB under its loudest 10 ms.
+constexpr double LevelWindowSeconds = 0.01;
+constexpr double ReleaseLeadSeconds = 0.015;
+constexpr double ReleaseDropDb = 10;
 
 // Two pictures of one topic must differ at a glance. Both are shrunk to a
 // thumbnail of this size, and their colours compared pixel by pixel: under
@@ -96,7 +103,31 @@ QString problemWithSound(const QString& path, Expect expect = Expect::Audible)
     return {};
 }
 
-// What is wrong with a word's recording beyond its format: an end that is not silent.
+// How loud the voice still is just before it dies away, in dB of its loudest
+// 10 ms: the 10 ms that end 15 ms before the last sample that is not zero.
+double releaseDropOf(const qint16* samples, qsizetype count, int sampleRate)
+{
+    const qsizetype window = LevelWindowSeconds * sampleRate;
+    qsizetype end = count;
+    while (end > 0 && samples[end - 1] == 0)
+        --end;
+    const qsizetype lead = ReleaseLeadSeconds * sampleRate;
+    if (end < lead + window)
+        return 0;
+    const auto energy = [&](qsizetype from) {
+        double sum = 0;
+        for (qsizetype i = from; i < from + window; ++i)
+            sum += double(samples[i]) * samples[i];
+        return sum;
+    };
+    double loudest = 0;
+    for (qsizetype from = 0; from + window <= count; from += sampleRate / 1000)
+        loudest = std::max(loudest, energy(from));
+    return 10 * std::log10(std::max(energy(end - lead - window), 1.0) / loudest);
+}
+
+// What is wrong with a word's recording beyond its format: an end that is not
+// silent, or a voice that stops rather than dies away.
 QString problemWithEdges(const QString& path)
 {
     QFile file(path);
@@ -118,6 +149,9 @@ QString problemWithEdges(const QString& path)
         return path + " does not start on silence";
     if (loudest(count - edge) > QuietEdgePeak)
         return path + " does not end on silence";
+    const double release = releaseDropOf(samples, count, pcm->sampleRate);
+    if (release > -ReleaseDropDb)
+        return path + QStringLiteral(" stops at %1 dB of its loudest").arg(release, 0, 'f', 1);
     return {};
 }
 

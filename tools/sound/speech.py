@@ -26,9 +26,16 @@ SILENCE = ["silence", "1", "0.005", "0.1%"]
 TRIM = [*SILENCE, "reverse", *SILENCE, "reverse"]
 PEAK_DB = "-1"
 # The trim cuts where the voice starts and stops, often mid-wave: a short
-# half-sine fade brings both ends to zero, and 50 ms of silence either side
+# half-sine fade brings the start to zero, and 50 ms of silence either side
 # keeps a player's own start and stop clear of the word, so nothing clicks.
-EDGES = ["fade", "h", "0.008", "-0", "0.015", "pad", "0.05", "0.05"]
+# The synthesiser stops many words on a vowel at nearly full voice, so the end
+# is released over 40 ms, its level falling with the square of the time left
+# (two linear fades): half way through it the voice is 12 dB down, so no word
+# ends near its full level, while its soft start is heard as the vowel dying
+# away rather than as a cut.
+EDGES = ["fade", "h", "0.008",
+         "fade", "t", "0", "-0", "0.04", "fade", "t", "0", "-0", "0.04",
+         "pad", "0.05", "0.05"]
 
 # Words the synthesiser would say as written in English or with a silent h,
 # respelled as a Spaniard says them.
