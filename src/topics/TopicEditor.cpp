@@ -496,8 +496,8 @@ void TopicEditor::save()
 {
     draft_.stem = NameBox->text().trimmed();
     const QString folder = app_.ownTopicsFolder();
-    if (const QString problem = draft_.problem(builtInStems(app_.state().AppFolder), listOwnTopics(folder));
-        !problem.isEmpty()) {
+    const QStringList builtIn = builtInStems(app_.state().AppFolder);
+    if (const QString problem = draft_.problem(builtIn, listOwnTopics(folder)); !problem.isEmpty()) {
         app_.tell(problem);
         return;
     }
@@ -505,8 +505,7 @@ void TopicEditor::save()
     if (!draft_.savedStem.isEmpty())
         app_.keepLoadedSetFrom({draft_.savedStem, QDir(folder).filePath(draft_.savedStem + '/' + draft_.savedStem + ".txt")});
     TopicWriter writer;
-    if (const QString problem = saveTopic(draft_, folder, builtInStems(app_.state().AppFolder), writer);
-        !problem.isEmpty()) {
+    if (const QString problem = saveTopic(draft_, folder, builtIn, writer); !problem.isEmpty()) {
         app_.tell(problem);
         return;
     }
