@@ -14,7 +14,7 @@ build=${build:-$root/build}
 [[ -v more_packages ]] || more_packages=()
 "$root/scripts/install-packages.sh" \
     cmake g++ make pkg-config \
-    qt6-base-dev qt6-wayland qt6-image-formats-plugins libgl-dev libsdl2-dev libxdamage-dev \
+    qt6-base-dev qt6-wayland qt6-image-formats-plugins libgl-dev libsdl2-dev libxdamage-dev libxtst-dev \
     libespeak-ng-dev espeak-ng-data \
     fonts-comic-neue fonts-liberation fonts-dejavu-core "${more_packages[@]}"
 

@@ -7,20 +7,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QTextStream>
 #include <cstring>
 
 namespace {
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const char* size : {"16", "24", "32", "48", "64", "128"})
-        icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
-    icon.addFile(":/art/icon.png");
-    return icon;
-}
 
 QString programContent()
 {
@@ -68,7 +58,6 @@ int main(int argc, char* argv[])
         return runConsole(application);
     }
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(programIcon());
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <tuple>
 
@@ -38,9 +39,24 @@ App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& pl
 
 App::~App() = default;
 
+namespace {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* size : {"16", "24", "32", "48", "64", "128"})
+        icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
+    icon.addFile(":/art/icon.png");
+    return icon;
+}
+
+}  // namespace
+
 void App::Main()
 {
     Menu& home = menu();
+    // Decoding the icon's seven sizes is not needed for the first frame.
+    QObject::connect(&home, &Menu::startUpFinished, [] { QApplication::setWindowIcon(programIcon()); });
     home.Timer1.start();
     home.show();
 }

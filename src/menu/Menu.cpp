@@ -39,9 +39,9 @@ Menu::Menu(App& app)
       MusicTimer(app.clock(), 500, [this] { MusicTimerTick(); }),
       app_(app)
 {
-    // Decoding the two pictures is most of the work before the first frame:
-    // it runs on a thread of its own while the window is built.
-    std::future<MenuArt> art = std::async(std::launch::async, readMenuArt);
+    // Decoding the cover is most of the work before the first frame: it runs
+    // on a thread of its own while the window is built.
+    std::future<std::array<QImage, 4>> cover = std::async(std::launch::async, readCoverPieces);
     setWindowTitle("Lorvanta");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -53,7 +53,7 @@ Menu::Menu(App& app)
 
     buildButtons();
     buildCover();
-    showArt(art.get());
+    showCover(cover.get());
     placeMainWindow(*this, 934, 704);
 }
 
@@ -75,13 +75,18 @@ void Menu::buildButtons()
     connect(Command9, &QPushButton::clicked, this, [this] { switchMusic(); });
 }
 
-// The desktop's font catalogue is read the first time any text is measured,
-// which can take a tenth of a second. The first frame shows no text, so the
-// captions are measured on a thread once it is painted, while the cover is
-// shown: the cover then opens without a stall when it uncovers the first
-// button.
-void Menu::lookUpCaptionFonts()
+// Start-up builds what the first frame shows, the cover. What the cover
+// hides follows once that frame is on the screen, or at the cover's first
+// timer at the latest: the picture behind the buttons, and the captions'
+// fonts, looked up on a thread (the desktop's font catalogue is read the
+// first time any text is measured, which can take a tenth of a second), so
+// that the cover opens without a stall when it uncovers the first button.
+void Menu::finishStartUp()
 {
+    if (startUpFinished_)
+        return;
+    startUpFinished_ = true;
+    Background->setPixmap(QPixmap::fromImage(readMenuPicture()));
     std::vector<std::pair<QFont, QString>> captions;
     for (const QPushButton* button : Background->findChildren<QPushButton*>())
         captions.emplace_back(button->font(), button->text());
@@ -89,6 +94,7 @@ void Menu::lookUpCaptionFonts()
         for (const auto& [font, text] : captions)
             QFontMetrics(font).horizontalAdvance(text);
     });
+    emit startUpFinished();
 }
 
 void Menu::buildCover()
@@ -105,20 +111,17 @@ void Menu::buildCover()
     }
 }
 
-void Menu::showArt(MenuArt art)
+void Menu::showCover(std::array<QImage, 4> pieces)
 {
-    Background->setPixmap(QPixmap::fromImage(std::move(art.menu)));
     for (int q = 0; q < 4; ++q)
-        (q == 0 ? Quarter[q] : Picture1[q])->setPixmap(QPixmap::fromImage(std::move(art.coverPieces[q])));
+        (q == 0 ? Quarter[q] : Picture1[q])->setPixmap(QPixmap::fromImage(std::move(pieces[q])));
 }
 
 void Menu::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (!fontsAsked_) {
-        fontsAsked_ = true;
-        QTimer::singleShot(0, this, [this] { lookUpCaptionFonts(); });  // once the frame is on the screen
-    }
+    if (!startUpFinished_)
+        QTimer::singleShot(0, this, [this] { finishStartUp(); });  // once the frame is on the screen
 }
 
 void Menu::resizeEvent(QResizeEvent* event)
@@ -136,6 +139,7 @@ void Menu::closeEvent(QCloseEvent* event)
 void Menu::Timer1Tick()
 {
     Timer1.stop();
+    finishStartUp();
     app_.state().MusicOn = true;
     MusicTimer.setInterval(500);
     MusicTimer.start();

@@ -8,7 +8,7 @@
 #include <future>
 
 class App;
-struct MenuArt;
+class QImage;
 class QLabel;
 class QPushButton;
 
@@ -36,6 +36,11 @@ public:
     Timer Timer2;      // one step of the cover animation
     Timer MusicTimer;  // plays the music once more
 
+signals:
+    // What the cover hides is built: the first frame is on the screen, or
+    // Timer1 has ticked.
+    void startUpFinished();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -43,9 +48,9 @@ protected:
 
 private:
     void buildButtons();
-    void lookUpCaptionFonts();
     void buildCover();
-    void showArt(MenuArt art);
+    void showCover(std::array<QImage, 4> pieces);
+    void finishStartUp();
     void Timer1Tick();
     void Timer2Tick();
     void MusicTimerTick();
@@ -55,6 +60,6 @@ private:
 
     App& app_;
     int coverSteps_ = 0;
-    bool fontsAsked_ = false;
+    bool startUpFinished_ = false;
     std::future<void> captionFonts_;
 };

@@ -6,12 +6,16 @@ QSize coverPieceSize(int quarter)
     return quarter == 2 ? QSize(QuarterSize.width() + 1, QuarterSize.height()) : QuarterSize;
 }
 
-MenuArt readMenuArt()
+std::array<QImage, 4> readCoverPieces()
 {
-    MenuArt art;
-    art.menu = QImage(":/art/menu.jpg");
     const QImage cover(":/art/cover.jpg");
+    std::array<QImage, 4> pieces;
     for (int q = 0; q < 4; ++q)
-        art.coverPieces[q] = cover.copy(QRect(QuarterStart[q], coverPieceSize(q)));
-    return art;
+        pieces[q] = cover.copy(QRect(QuarterStart[q], coverPieceSize(q)));
+    return pieces;
+}
+
+QImage readMenuPicture()
+{
+    return QImage(":/art/menu.jpg");
 }

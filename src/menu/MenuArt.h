@@ -14,13 +14,9 @@ inline constexpr std::array<QPoint, 4> QuarterStart{{{0, 0}, {464, 0}, {0, 343},
 
 QSize coverPieceSize(int quarter);
 
-// The menu's artwork, decoded: the picture behind the buttons and the cover
-// cut into its four pieces.
-struct MenuArt {
-    QImage menu;
-    std::array<QImage, 4> coverPieces;
-};
+// The cover picture, decoded and cut into its four pieces. It touches no
+// widget, so it may run on a thread of its own while the window is built.
+std::array<QImage, 4> readCoverPieces();
 
-// Decodes and cuts the artwork. It touches no widget, so it may run on a
-// thread of its own while the window is built.
-MenuArt readMenuArt();
+// The picture behind the buttons, which the cover hides at first.
+QImage readMenuPicture();

@@ -6,7 +6,6 @@
 #include "core/RegularFile.h"
 #include "core/Speech.h"
 #include "core/WavDecoder.h"
-#include "core/WordRecording.h"
 #include "widgets/OnScreenKeyboard.h"
 
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -112,10 +110,9 @@ TopicEditor::TopicEditor(App& app) : app_(app)
     panel->addLayout(pictureButtons);
     panel->addWidget(RecordingState);
     auto* soundButtons = new QHBoxLayout;
-    for (QPushButton* button : {RecordButton, SpeakButton, ChooseWav, PlayBack})
+    for (QPushButton* button : {SpeakButton, ChooseWav, PlayBack})
         soundButtons->addWidget(button);
     panel->addLayout(soundButtons);
-    panel->addWidget(LevelMeter);
     panel->addStretch(1);
     layout->addLayout(panel, 1, 1, 2, 1);
     layout->addLayout(bottom, 3, 0, 1, 2);
@@ -162,17 +159,6 @@ void TopicEditor::buildWordPanel()
 
     RecordingState = new QLabel(this);
     RecordingState->setWordWrap(true);
-    RecordButton = makeButton(this, "Grabar", " Record the word from the microphone; press again to stop ");
-    RecordButton->setEnabled(false);  // until a microphone is found
-    LevelMeter = new QProgressBar(this);
-    LevelMeter->setRange(0, 100);
-    LevelMeter->setTextVisible(false);
-    LevelMeter->setMaximumHeight(12);
-    LevelMeter->setToolTip(" How loud the microphone hears you ");
-    LevelMeter->hide();
-    meter_.setInterval(50);
-    connect(&meter_, &QTimer::timeout, this, [this] { showLevel(); });
-    connect(RecordButton, &QPushButton::clicked, this, [this] { record(); });
     SpeakButton = makeButton(this, "Hablar", " Let the program's Spanish voice say the word ");
     ChooseWav = makeButton(this, u"WAV…"_qs, " Take the recording from a WAV file ");
     PlayBack = makeButton(this, "Escuchar", " Play the word's recording ");
@@ -190,7 +176,6 @@ void TopicEditor::load(const TopicDraft& draft)
     WordList->setCurrentRow(draft_.words.isEmpty() ? -1 : 0);
     showWord(WordList->currentRow());
     NameBox->setFocus();
-    lookForMicrophone();
 }
 
 // --- The list of words ---------------------------------------------------------
@@ -230,8 +215,6 @@ void TopicEditor::showWord(int i)
     for (QWidget* control : std::initializer_list<QWidget*>{WordBox, Accents, ChoosePicture, PastePicture, SpeakButton,
                                                             ChooseWav, PlayBack, RemoveWord})
         control->setEnabled(word != nullptr);
-    RecordButton->setEnabled(word && RecordButton->property("missing").toString().isEmpty()
-                             && RecordButton->property("missing").isValid());
     MoveUp->setEnabled(word && i > 0);
     MoveDown->setEnabled(word && i + 1 < draft_.words.size());
     AddWord->setEnabled(draft_.words.size() < MostTopicWords);
@@ -373,84 +356,6 @@ void TopicEditor::spoken(const QString& text, const QString& wavFile)
             app_.sound().PlayFile(wavFile);
     }
     showWord(current_);
-}
-
-void TopicEditor::lookForMicrophone()
-{
-    // Asking the sound system for its devices may take a moment.
-    QThreadPool::globalInstance()->start([editor = QPointer(this)] {
-        const QString why = Microphone::whyNoMicrophone();
-        backOnWindowThread(editor, [why](TopicEditor& e) { e.microphoneFound(why); });
-    });
-}
-
-void TopicEditor::microphoneFound(const QString& whyNot)
-{
-    RecordButton->setProperty("missing", whyNot);
-    RecordButton->setToolTip(whyNot.isEmpty() ? " Record the word from the microphone; press again to stop "
-                                              : ' ' + whyNot + ' ');
-    showWord(current_);
-}
-
-void TopicEditor::record()
-{
-    if (microphone_.recording()) {
-        stopRecording();
-        return;
-    }
-    if (!current())
-        return;
-    if (!microphone_.start()) {
-        app_.tell(microphone_.problem());
-        return;
-    }
-    app_.sound().PlayEffect("Blank.wav");  // nothing of the program's own is recorded
-    RecordButton->setText("Parar");
-    RecordingState->setText(QStringLiteral("Grabando… di la palabra y pulsa «Parar»."));
-    for (QWidget* control : std::initializer_list<QWidget*>{WordList, SaveButton, SpeakButton, ChooseWav, PlayBack})
-        control->setEnabled(false);
-    LevelMeter->show();
-    meter_.start();
-}
-
-void TopicEditor::showLevel()
-{
-    LevelMeter->setValue(static_cast<int>(microphone_.level() * 100));
-    if (microphone_.lost()) {
-        microphone_.stop();
-        meter_.stop();
-        app_.tell(QStringLiteral("The microphone went away while recording. The word keeps the recording it had."));
-        RecordButton->setText("Grabar");
-        LevelMeter->hide();
-        showWord(current_);
-    }
-}
-
-void TopicEditor::stopRecording()
-{
-    meter_.stop();
-    const Pcm16 finished = finishRecording(microphone_.stop());
-    RecordButton->setText("Grabar");
-    LevelMeter->hide();
-    WordList->setEnabled(true);
-    SaveButton->setEnabled(true);
-    TopicWord* word = current();
-    if (finished.samples.isEmpty() || !word) {
-        app_.tell(QStringLiteral("Nothing was heard from the microphone. The word keeps the recording it had."));
-        showWord(current_);
-        return;
-    }
-    const QString path = app_.recordingsFolder() + QStringLiteral("/recording%1.wav").arg(++recordings_);
-    TopicWriter writer;
-    if (!QDir().mkpath(app_.recordingsFolder()) || !writer.write(path, encodeWav(finished))) {
-        app_.tell(QStringLiteral("The recording could not be kept in %1.").arg(app_.recordingsFolder()));
-        showWord(current_);
-        return;
-    }
-    word->recording = path;
-    showWordItem(current_);
-    showWord(current_);
-    app_.sound().PlayFile(path);
 }
 
 void TopicEditor::chooseWav()

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/Microphone.h"
 #include "core/OwnTopics.h"
 
 #include <QDialog>
-#include <QTimer>
 
 class App;
 class OnScreenKeyboard;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
 
 // Makes or changes one of the teacher's topics: its name, and for each word
 // the text, a picture (from a file or the clipboard) and a recording
-// (recorded from the microphone, spoken by the program's voice or chosen
-// from a WAV file). "Guardar"
+// (spoken by the program's voice or chosen from a WAV file). "Guardar"
 // saves it whole, or says what stops it and keeps everything as it was.
 class TopicEditor : public QDialog {
     Q_OBJECT
@@ -46,8 +42,6 @@ public:
     QPushButton* ChoosePicture = nullptr;  // "Imagen…"
     QPushButton* PastePicture = nullptr;   // "Pegar imagen"
     QLabel* RecordingState = nullptr;
-    QPushButton* RecordButton = nullptr;   // "Grabar", "Parar" while recording
-    QProgressBar* LevelMeter = nullptr;
     QPushButton* SpeakButton = nullptr;    // "Hablar"
     QPushButton* ChooseWav = nullptr;      // "WAV…"
     QPushButton* PlayBack = nullptr;       // "Escuchar"
@@ -72,11 +66,7 @@ private:
     void speak();
     void spoken(const QString& text, const QString& wavFile);
     void chooseWav();
-    void lookForMicrophone();
-    void microphoneFound(const QString& whyNot);
-    void record();
-    void stopRecording();
-    void showLevel();
+
     void playBack();
     void save();
     std::optional<QString> askForFile(const QString& filter);
@@ -85,7 +75,4 @@ private:
     TopicDraft draft_;
     int current_ = -1;
     bool saved_ = false;
-    Microphone microphone_;
-    QTimer meter_;  // reads the microphone's level while it records
-    int recordings_ = 0;
 };

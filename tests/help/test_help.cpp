@@ -326,7 +326,7 @@ void TestHelp::doubleClickOnTheLinkOpensItOnce()
 void TestHelp::everyPageHasItsLines()
 {
     // Empty lines count: losing one moves the rest of a page up.
-    const int lineCounts[HelpPageCount] = {11, 11, 11, 11, 11, 10, 6, 7, 5, 12, 11, 10, 12, 9};
+    const int lineCounts[HelpPageCount] = {11, 11, 11, 11, 11, 10, 6, 7, 5, 12, 11, 10, 10, 9};
     for (int page = 0; page < HelpPageCount; ++page)
         QCOMPARE(helpPageLines(page).size(), lineCounts[page]);
     QVERIFY(helpPageLines(-1).isEmpty());

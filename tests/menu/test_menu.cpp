@@ -4,6 +4,7 @@
 #include "menu/Menu.h"
 #include "support/TestApp.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@ private slots:
     void buttons_data();
     void buttons();
     void coverOpensIn116Steps();
+    void whatTheCoverHidesComesByItsFirstTimer();
     void musicStartsAfterASecondAndRepeats();
     void musicButtonSwitchesOffAndOn();
     void salirAndTheCloseBoxEndTheProgram();
@@ -83,6 +85,18 @@ void TestMenu::coverOpensIn116Steps()
     for (QLabel* quarter : menu.Quarter)
         QVERIFY(quarter->isHidden());
     QVERIFY(!menu.Timer2.isActive());
+}
+
+void TestMenu::whatTheCoverHidesComesByItsFirstTimer()
+{
+    // Start-up decodes only the cover; the picture behind it and the
+    // windows' icon follow the first frame, and Timer1 at the latest.
+    Menu& menu = startedMenu();
+    for (int q = 0; q < 4; ++q)
+        QVERIFY(!(q == 0 ? menu.Quarter[q] : menu.Picture1[q])->pixmap().isNull());
+    t_->clock.advance(500);
+    QCOMPARE(menu.Background->pixmap().size(), QSize(929, 687));
+    QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
 }
 
 void TestMenu::musicStartsAfterASecondAndRepeats()
