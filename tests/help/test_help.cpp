@@ -285,7 +285,7 @@ void TestHelp::soundEffectsItemSwitchesTheEffects()
 void TestHelp::linkOpensTheProjectPageInTheBrowser()
 {
     Help& help = openedHelp();
-    showPage(help, 11);
+    showPage(help, AboutPage - 1);
     clickButton(help, "Next");
     QLabel* link = help.HyperLabel;
     QVERIFY(link->isVisible());
