@@ -4,6 +4,7 @@
 #include "app/ProgramSoundPlayer.h"
 #include "core/ContentCheck.h"
 #include "core/ContentFolder.h"
+#include "core/SdlMicrophone.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -61,8 +62,9 @@ int main(int argc, char* argv[])
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;
+    SdlMicrophone microphone;
     ExecModalRunner modal;
-    App app(programContent(), clock, random, player, modal);
+    App app(programContent(), clock, random, player, microphone, modal);
     app.Main();
     return QApplication::exec();
 }

@@ -23,11 +23,13 @@
 #include <QMessageBox>
 #include <tuple>
 
-App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal)
+App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, Microphone& microphone,
+         ModalRunner& modal)
     : state_(SharedState::startingIn(appFolder)),
       clock_(clock),
       random_(random),
       sound_(state_, player),
+      microphone_(microphone),
       modal_(modal),
       wordSets_(state_, random_, pictures_, *this),
       speech_(speechCacheFolder()),

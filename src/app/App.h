@@ -3,6 +3,7 @@
 
 #include "core/Clock.h"
 #include "core/Games.h"
+#include "core/Microphone.h"
 #include "core/PictureStore.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
@@ -34,11 +35,12 @@ class MyTopics;
 class TopicEditor;
 
 // The program: the shared state, the seams (clock, random source, sound
-// player, modal dialogs) and the windows, each created the first time it is
+// player, microphone, modal dialogs) and the windows, each created the first time it is
 // used. Windows reach each other through it.
 class App : public UserMessages {
 public:
-    App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal);
+    App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, Microphone& microphone,
+        ModalRunner& modal);
     ~App() override;
 
     // Start-up: the menu, hidden under its cover, with its first timer running.
@@ -48,6 +50,7 @@ public:
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     Sound& sound() { return sound_; }
+    Microphone& microphone() { return microphone_; }
     PictureStore& pictures() { return pictures_; }
     WordSets& wordSets() { return wordSets_; }
     // Where words without a recording are kept once spoken.
@@ -123,6 +126,7 @@ private:
     Clock& clock_;
     Random& random_;
     Sound sound_;
+    Microphone& microphone_;
     ModalRunner& modal_;
     PictureStore pictures_;
     WordSets wordSets_;

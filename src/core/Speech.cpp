@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <espeak-ng/speak_lib.h>
@@ -23,9 +24,42 @@ constexpr int Pitch = 50;
 constexpr int Amplitude = 70;  // below full, so that no word clips before it is levelled
 constexpr const char* VoiceVersion = "es-130-50-70/2";
 
+// espeak-ng brings the sound libraries of its own player along (a sound
+// server's client, ALSA, codecs), which would lengthen every start-up: the
+// library is loaded when the first word is to be spoken, and these are the
+// calls the program makes of it.
+#define ESPEAK_CALLS(CALL)                                                                           \
+    CALL(espeak_Initialize) CALL(espeak_SetVoiceByName) CALL(espeak_SetParameter)                    \
+    CALL(espeak_SetSynthCallback) CALL(espeak_Synth) CALL(espeak_Terminate)
+
+struct Espeak {
+#define ESPEAK_POINTER(name) decltype(&::name) name = nullptr;
+    ESPEAK_CALLS(ESPEAK_POINTER)
+#undef ESPEAK_POINTER
+
+    // Loads espeak-ng; nothing when the machine does not have it.
+    static std::optional<Espeak> load()
+    {
+        QLibrary library("espeak-ng", 1);  // libespeak-ng.so.1
+        if (!library.load()) {
+            library.setFileName("libespeak-ng");  // libespeak-ng.dll
+            if (!library.load())
+                return std::nullopt;
+        }
+        Espeak espeak;
+        bool found = true;
+#define ESPEAK_RESOLVE(name)                                                                \
+    espeak.name = reinterpret_cast<decltype(espeak.name)>(library.resolve(#name));         \
+    found = found && espeak.name;
+        ESPEAK_CALLS(ESPEAK_RESOLVE)
+#undef ESPEAK_RESOLVE
+        return found ? std::optional(espeak) : std::nullopt;  // the library stays loaded
+    }
+};
+
 // espeak-ng keeps one voice for the whole process and is not safe on two
-// threads at once: every use goes through this, which starts the voice on
-// first use and lets it go when the program ends.
+// threads at once: every use goes through this, which loads and starts the
+// voice on first use and lets it go when the program ends.
 class Voice {
 public:
     static Voice& instance()
@@ -40,7 +74,7 @@ public:
         if (!ready())
             return std::nullopt;
         heard_.clear();
-        const espeak_ERROR result = espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0,
+        const espeak_ERROR result = espeak_->espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0,
                                                  POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, this);
         if (result != EE_OK)
             return std::nullopt;
@@ -51,7 +85,7 @@ public:
     {
         const std::lock_guard lock(mutex_);
         if (sampleRate_ > 0)
-            espeak_Terminate();
+            espeak_->espeak_Terminate();
     }
 
 private:
@@ -62,18 +96,21 @@ private:
         if (tried_)
             return sampleRate_ > 0;
         tried_ = true;
+        espeak_ = Espeak::load();
+        if (!espeak_)
+            return false;
         // DONT_EXIT: without its data the library would end the program.
-        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        const int rate = espeak_->espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (rate <= 0)
             return false;
-        if (espeak_SetVoiceByName(VoiceName) != EE_OK) {
-            espeak_Terminate();
+        if (espeak_->espeak_SetVoiceByName(VoiceName) != EE_OK) {
+            espeak_->espeak_Terminate();
             return false;
         }
-        espeak_SetParameter(espeakRATE, WordsPerMinute, 0);
-        espeak_SetParameter(espeakPITCH, Pitch, 0);
-        espeak_SetParameter(espeakVOLUME, Amplitude, 0);
-        espeak_SetSynthCallback(&Voice::heard);
+        espeak_->espeak_SetParameter(espeakRATE, WordsPerMinute, 0);
+        espeak_->espeak_SetParameter(espeakPITCH, Pitch, 0);
+        espeak_->espeak_SetParameter(espeakVOLUME, Amplitude, 0);
+        espeak_->espeak_SetSynthCallback(&Voice::heard);
         sampleRate_ = rate;
         return true;
     }
@@ -89,6 +126,7 @@ private:
 
     std::mutex mutex_;
     bool tried_ = false;
+    std::optional<Espeak> espeak_;
     int sampleRate_ = 0;
     QByteArray heard_;
 };

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Silence is what stays under 0.1 % of full scale (-60 dB): low enough that
-// the soft start of an "f" or an "s" is kept.
-constexpr int SilenceLevel = 33;
 const double PeakLevel = 32767.0 * std::pow(10.0, -1.0 / 20.0);  // -1 dB
 constexpr int FadeInMs = 8;
 // The voice often stops on a vowel at nearly full level: it is released
@@ -34,10 +31,15 @@ int framesIn(int ms, int rate)
     return static_cast<int>(std::lround(static_cast<double>(ms) * rate / 1000.0));
 }
 
-// The voice, from its first sample above the silence to its last.
-std::span<const qint16> trimmed(const std::vector<qint16>& samples)
+int loudness(qint16 sample)
 {
-    const auto loud = [](qint16 s) { return std::abs(static_cast<int>(s)) > SilenceLevel; };
+    return std::abs(static_cast<int>(sample));
+}
+
+// The voice, from its first sample above the silence to its last.
+std::span<const qint16> trimmed(const std::vector<qint16>& samples, int silenceLevel)
+{
+    const auto loud = [silenceLevel](qint16 s) { return loudness(s) > silenceLevel; };
     const auto first = std::find_if(samples.begin(), samples.end(), loud);
     if (first == samples.end())
         return {};
@@ -64,15 +66,29 @@ double release(int left, int length)
 
 }  // namespace
 
-Pcm16 finishRecording(const Pcm16& sound)
+int roomSilence(const Pcm16& sound)
+{
+    const std::vector<qint16> samples = samplesOf(sound);
+    const auto block = static_cast<size_t>(std::max(1, framesIn(10, sound.sampleRate)));
+    std::vector<int> blockPeaks;
+    for (size_t at = 0; at + block <= samples.size(); at += block)
+        blockPeaks.push_back(loudness(*std::ranges::max_element(std::span(samples).subspan(at, block), {}, loudness)));
+    if (blockPeaks.empty())
+        return VoiceSilence;
+    const auto quietTenth = blockPeaks.begin() + static_cast<std::ptrdiff_t>(blockPeaks.size() / 10);
+    std::ranges::nth_element(blockPeaks, quietTenth);
+    return std::max(VoiceSilence, 2 * *quietTenth);
+}
+
+Pcm16 finishRecording(const Pcm16& sound, int silenceLevel)
 {
     const std::vector<qint16> all = samplesOf(sound);
-    const std::span<const qint16> voice = trimmed(all);
+    const std::span<const qint16> voice = trimmed(all, silenceLevel);
     Pcm16 finished{sound.sampleRate, 1, {}};
     if (voice.empty())
         return finished;
 
-    const int peak = std::ranges::max(voice, {}, [](qint16 s) { return std::abs(static_cast<int>(s)); });
+    const int peak = loudness(std::ranges::max(voice, {}, loudness));
     const double gain = PeakLevel / std::abs(peak);
     const int fadeIn = framesIn(FadeInMs, sound.sampleRate);
     const int fadeOut = framesIn(FadeOutMs, sound.sampleRate);

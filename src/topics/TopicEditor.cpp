@@ -6,6 +6,7 @@
 #include "core/RegularFile.h"
 #include "core/Speech.h"
 #include "core/WavDecoder.h"
+#include "core/WordRecording.h"
 #include "widgets/OnScreenKeyboard.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -67,7 +69,7 @@ QIcon thumbnailOf(const TopicWord& word)
 
 }  // namespace
 
-TopicEditor::TopicEditor(App& app) : app_(app)
+TopicEditor::TopicEditor(App& app) : app_(app), meter_(app.clock(), 50, [this] { showLevel(); })
 {
     setWindowTitle("Mis temas: un tema");
     setBackgroundColour(this, WindowColour);
@@ -110,9 +112,10 @@ TopicEditor::TopicEditor(App& app) : app_(app)
     panel->addLayout(pictureButtons);
     panel->addWidget(RecordingState);
     auto* soundButtons = new QHBoxLayout;
-    for (QPushButton* button : {SpeakButton, ChooseWav, PlayBack})
+    for (QPushButton* button : {RecordButton, SpeakButton, ChooseWav, PlayBack})
         soundButtons->addWidget(button);
     panel->addLayout(soundButtons);
+    panel->addWidget(LevelMeter);
     panel->addStretch(1);
     layout->addLayout(panel, 1, 1, 2, 1);
     layout->addLayout(bottom, 3, 0, 1, 2);
@@ -159,6 +162,14 @@ void TopicEditor::buildWordPanel()
 
     RecordingState = new QLabel(this);
     RecordingState->setWordWrap(true);
+    RecordButton = makeButton(this, "Grabar", {});
+    connect(RecordButton, &QPushButton::clicked, this, [this] { record(); });
+    LevelMeter = new QProgressBar(this);
+    LevelMeter->setRange(0, 100);
+    LevelMeter->setTextVisible(false);
+    LevelMeter->setMaximumHeight(12);
+    LevelMeter->setToolTip(" How loud the microphone hears you ");
+    LevelMeter->hide();
     SpeakButton = makeButton(this, "Hablar", " Let the program's Spanish voice say the word ");
     ChooseWav = makeButton(this, u"WAV…"_qs, " Take the recording from a WAV file ");
     PlayBack = makeButton(this, "Escuchar", " Play the word's recording ");
@@ -176,6 +187,7 @@ void TopicEditor::load(const TopicDraft& draft)
     WordList->setCurrentRow(draft_.words.isEmpty() ? -1 : 0);
     showWord(WordList->currentRow());
     NameBox->setFocus();
+    lookForMicrophone();
 }
 
 // --- The list of words ---------------------------------------------------------
@@ -215,6 +227,7 @@ void TopicEditor::showWord(int i)
     for (QWidget* control : std::initializer_list<QWidget*>{WordBox, Accents, ChoosePicture, PastePicture, SpeakButton,
                                                             ChooseWav, PlayBack, RemoveWord})
         control->setEnabled(word != nullptr);
+    RecordButton->setEnabled(word && whyNoMicrophone_ && whyNoMicrophone_->isEmpty());
     MoveUp->setEnabled(word && i > 0);
     MoveDown->setEnabled(word && i + 1 < draft_.words.size());
     AddWord->setEnabled(draft_.words.size() < MostTopicWords);
@@ -376,6 +389,93 @@ void TopicEditor::chooseWav()
     app_.sound().PlayFile(*path);
 }
 
+void TopicEditor::lookForMicrophone()
+{
+    whyNoMicrophone_.reset();
+    RecordButton->setToolTip(QStringLiteral(" Looking for a microphone… "));
+    // Asking the sound system for its devices may take a moment.
+    QThreadPool::globalInstance()->start([editor = QPointer(this), microphone = &app_.microphone()] {
+        const QString why = microphone->whyNotAvailable();
+        backOnWindowThread(editor, [why](TopicEditor& e) { e.microphoneFound(why); });
+    });
+}
+
+void TopicEditor::microphoneFound(const QString& whyNot)
+{
+    whyNoMicrophone_ = whyNot;
+    RecordButton->setToolTip(whyNot.isEmpty() ? QStringLiteral(" Record the word from the microphone; press again to stop ")
+                                              : ' ' + whyNot + ' ');
+    if (!app_.microphone().recording())
+        showWord(current_);
+}
+
+void TopicEditor::record()
+{
+    if (app_.microphone().recording()) {
+        stopRecording();
+        return;
+    }
+    if (!current())
+        return;
+    app_.sound().PlayEffect("Blank.wav");  // nothing of the program's own is recorded
+    if (!app_.microphone().start()) {
+        app_.tell(app_.microphone().problem());
+        return;
+    }
+    RecordButton->setText("Parar");
+    RecordingState->setText(QStringLiteral("Grabando… di la palabra y pulsa «Parar»."));
+    for (QWidget* control : std::initializer_list<QWidget*>{WordList, AddWord, RemoveWord, MoveUp, MoveDown, WordBox,
+                                                            Accents, SaveButton, SpeakButton, ChooseWav, PlayBack})
+        control->setEnabled(false);
+    LevelMeter->setValue(0);
+    LevelMeter->show();
+    meter_.start();
+}
+
+void TopicEditor::showLevel()
+{
+    LevelMeter->setValue(static_cast<int>(app_.microphone().level() * 100));
+    if (app_.microphone().lost()) {
+        endRecording();
+        app_.tell(QStringLiteral("The microphone went away while recording. The word keeps the recording it had."));
+    }
+}
+
+// Stops the microphone and puts the window back as it was before recording;
+// returns what was heard.
+Pcm16 TopicEditor::endRecording()
+{
+    meter_.stop();
+    Pcm16 heard = app_.microphone().stop();
+    RecordButton->setText("Grabar");
+    LevelMeter->hide();
+    WordList->setEnabled(true);
+    SaveButton->setEnabled(true);
+    showWord(current_);
+    return heard;
+}
+
+void TopicEditor::stopRecording()
+{
+    const Pcm16 heard = endRecording();
+    const Pcm16 finished = finishRecording(heard, roomSilence(heard));
+    TopicWord* word = current();
+    if (finished.samples.isEmpty() || !word) {
+        app_.tell(QStringLiteral("Nothing was heard from the microphone. The word keeps the recording it had."));
+        return;
+    }
+    const QString path = app_.recordingsFolder() + QStringLiteral("/recording%1.wav").arg(++recordings_);
+    TopicWriter writer;
+    if (!QDir().mkpath(app_.recordingsFolder()) || !writer.write(path, encodeWav(finished))) {
+        app_.tell(QStringLiteral("The recording could not be kept in %1.").arg(app_.recordingsFolder()));
+        return;
+    }
+    word->recording = path;
+    showWordItem(current_);
+    showWord(current_);
+    app_.sound().PlayFile(path);
+}
+
 void TopicEditor::playBack()
 {
     if (const TopicWord* word = current(); word && !word->recording.isEmpty())
@@ -420,6 +520,8 @@ void TopicEditor::save()
 
 void TopicEditor::reject()
 {
+    if (app_.microphone().recording())
+        endRecording();  // what was heard goes
     saved_ = false;
     QDialog::reject();
 }

@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/Clock.h"
 #include "core/OwnTopics.h"
+#include "core/WavDecoder.h"
 
 #include <QDialog>
+#include <optional>
 
 class App;
 class OnScreenKeyboard;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 
 // Makes or changes one of the teacher's topics: its name, and for each word
 // the text, a picture (from a file or the clipboard) and a recording
-// (spoken by the program's voice or chosen from a WAV file). "Guardar"
+// (recorded from the microphone, spoken by the program's voice or chosen
+// from a WAV file). "Guardar"
 // saves it whole, or says what stops it and keeps everything as it was.
 class TopicEditor : public QDialog {
     Q_OBJECT
@@ -42,6 +47,8 @@ public:
     QPushButton* ChoosePicture = nullptr;  // "Imagen…"
     QPushButton* PastePicture = nullptr;   // "Pegar imagen"
     QLabel* RecordingState = nullptr;
+    QPushButton* RecordButton = nullptr;   // "Grabar", "Parar" while recording
+    QProgressBar* LevelMeter = nullptr;    // how loud the microphone hears, while recording
     QPushButton* SpeakButton = nullptr;    // "Hablar"
     QPushButton* ChooseWav = nullptr;      // "WAV…"
     QPushButton* PlayBack = nullptr;       // "Escuchar"
@@ -66,7 +73,12 @@ private:
     void speak();
     void spoken(const QString& text, const QString& wavFile);
     void chooseWav();
-
+    void lookForMicrophone();
+    void microphoneFound(const QString& whyNot);
+    void record();
+    void stopRecording();
+    void showLevel();
+    Pcm16 endRecording();
     void playBack();
     void save();
     std::optional<QString> askForFile(const QString& filter);
@@ -75,4 +87,9 @@ private:
     TopicDraft draft_;
     int current_ = -1;
     bool saved_ = false;
+    // Why nothing can be recorded; nothing while the microphone is still
+    // being looked for.
+    std::optional<QString> whyNoMicrophone_;
+    Timer meter_;  // reads the microphone's level while it records
+    int recordings_ = 0;
 };

@@ -42,6 +42,16 @@ int peakOf(const QList<qint16>& values)
 // Frames in `ms` at the test rate.
 int frames(double ms) { return static_cast<int>(std::lround(ms * Rate / 1000)); }
 
+// `ms` of a room's hiss at about `hiss`, with a voice's steady tone at
+// `voice` over it.
+QList<qint16> room(int ms, int hiss, int voice = 0)
+{
+    QList<qint16> values;
+    for (int i = 0; i < frames(ms); ++i)
+        values << static_cast<qint16>((i % 2 ? voice : -voice) + hiss * ((i * 7919) % 13 - 6) / 6);
+    return values;
+}
+
 }  // namespace
 
 class TestSpeech : public QObject {
@@ -49,6 +59,8 @@ class TestSpeech : public QObject {
 private slots:
     void finishingTrimsLevelsFadesAndPads();
     void finishingSilenceGivesNothing();
+    void microphoneSilenceFollowsTheRoom_data();
+    void microphoneSilenceFollowsTheRoom();
     void wavRoundTrips();
     void speaksLikeTheBuiltInRecordings();
     void cacheSpeaksEachWordOnce();
@@ -82,6 +94,30 @@ void TestSpeech::finishingSilenceGivesNothing()
 {
     QVERIFY(finishRecording(mono(QList<qint16>(Rate, 10))).samples.isEmpty());
     QVERIFY(finishRecording(mono({})).samples.isEmpty());
+}
+
+void TestSpeech::microphoneSilenceFollowsTheRoom_data()
+{
+    QTest::addColumn<int>("hiss");
+    QTest::addColumn<int>("voice");
+    QTest::addColumn<int>("keptMs");  // what is left of the 500 ms of voice; 0 for nothing said
+    QTest::newRow("a silent room") << 0 << 8000 << 500;
+    QTest::newRow("a quiet room") << 20 << 8000 << 500;
+    QTest::newRow("a humming room") << 400 << 8000 << 500;
+    QTest::newRow("a loud room, a soft voice") << 1500 << 4000 << 500;
+    QTest::newRow("the room and nobody") << 400 << 0 << 0;
+    QTest::newRow("nothing at all") << 0 << 0 << 0;
+}
+
+void TestSpeech::microphoneSilenceFollowsTheRoom()
+{
+    QFETCH(int, hiss);
+    QFETCH(int, voice);
+    QFETCH(int, keptMs);
+    const Pcm16 heard = mono(room(300, hiss) + room(500, hiss, voice) + room(400, hiss));
+    const Pcm16 finished = finishRecording(heard, roomSilence(heard));
+    QCOMPARE(finished.samples.size() / 2, keptMs ? frames(keptMs) + 2 * frames(50) : 0);
+    QVERIFY(roomSilence(heard) >= VoiceSilence);
 }
 
 void TestSpeech::wavRoundTrips()

@@ -28,7 +28,7 @@ void ScriptedModal::run(QDialog& dialog)
 }
 
 TestApp::TestApp(const QString& appFolder)
-    : app(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder, clock, random, player, modal)
+    : app(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder, clock, random, player, microphone, modal)
 {
     app.setEndProgram([this] { ++endRequests; });
     app.setOwnTopicsFolder(userFolders.filePath("topics"));

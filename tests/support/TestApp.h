@@ -49,6 +49,7 @@ struct TestApp {
     VirtualClock clock;
     ScriptedRandom random;
     RecordingPlayer player;
+    ScriptedMicrophone microphone;
     ScriptedModal modal{clock};
     App app;
     int endRequests = 0;  // how often the program asked to end

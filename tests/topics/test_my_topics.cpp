@@ -6,6 +6,7 @@
 // loaded while its topic changes.
 #include "GameFixture.h"
 #include "core/OwnTopics.h"
+#include "core/WavDecoder.h"
 #include "core/WordSets.h"
 #include "games/frame/ClickLabel.h"
 #include "games/hangman/Hangman.h"
@@ -24,7 +25,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -55,6 +58,26 @@ void addWord(TopicEditor& editor, const QString& text, const QColor& colour)
     QTRY_VERIFY_WITH_TIMEOUT(!editor.draft().words[i].recording.isEmpty(), 10000);
 }
 
+// What a microphone hears: `ms` of a room's hiss at `hiss`, or of a voice's
+// steady tone at `voice` over it.
+QByteArray heard(int ms, int hiss, int voice = 0)
+{
+    QByteArray bytes(ms * 22050 / 1000 * 2, '\0');
+    for (qsizetype i = 0; i < bytes.size() / 2; ++i) {
+        const int noise = hiss * static_cast<int>((i * 7919) % 13 - 6) / 6;
+        qToLittleEndian(static_cast<qint16>((i % 2 ? voice : -voice) + noise), bytes.data() + 2 * i);
+    }
+    return bytes;
+}
+
+// The person at the editor opens the first of "Mis temas" in it.
+void editFirstTopic(QDialog& dialog)
+{
+    auto& topics = static_cast<MyTopics&>(dialog);
+    topics.TopicList->setCurrentRow(0);
+    QTest::mouseClick(topics.EditTopic, Qt::LeftButton);
+}
+
 }  // namespace
 
 class TestMyTopics : public QObject {
@@ -64,6 +87,8 @@ private slots:
     void makesATopicAndPlaysItInAGame();
     void badInputIsToldAndNothingIsLost();
     void handMadeFileGainsItsRecordings();
+    void recordsAWordFromTheMicrophone();
+    void withoutAMicrophoneRecordIsGreyedWithTheReason();
     void oneKeyStrokeOfAccentsAndOrder();
     void oneplayerGamesDrawTheTeachersTopicsWhenAsked();
     void leavingAOnePlayerGameKeepsTheSetFromOtros();
@@ -288,6 +313,93 @@ void TestMyTopics::handMadeFileGainsItsRecordings()
     QVERIFY(t_->modal.allAnswered());
     QVERIFY(QFileInfo::exists(topics() + "/animales/animales8.wav"));
     QVERIFY(!QFileInfo::exists(hand.filePath("animales8.wav")));  // the teacher's own file is left as it was
+}
+
+void TestMyTopics::recordsAWordFromTheMicrophone()
+{
+    makeFarmTopic();
+    ScriptedMicrophone& microphone = t_->microphone;
+    QString recorded;
+    t_->modal.respond(editFirstTopic);
+    t_->modal.respond([&, this](QDialog& dialog) {
+        auto& editor = static_cast<TopicEditor&>(dialog);
+        editor.WordList->setCurrentRow(2);
+        const QString spoken = editor.draft().words[2].recording;
+        QTRY_VERIFY(editor.RecordButton->isEnabled());
+        const auto press = [&] { QTest::mouseClick(editor.RecordButton, Qt::LeftButton); };
+
+        // Refused, unplugged mid-word, or nothing but the room heard: each is
+        // told, and the word keeps the recording it had.
+        microphone.refusal = "The microphone could not be opened (busy).";
+        noteMessage();
+        press();
+        microphone.refusal.clear();
+        press();
+        QCOMPARE(editor.RecordButton->text(), QString("Parar"));
+        QVERIFY(editor.LevelMeter->isVisible());
+        QVERIFY(!editor.WordList->isEnabled() && !editor.SaveButton->isEnabled() && !editor.SpeakButton->isEnabled());
+        microphone.gone = true;
+        noteMessage();
+        t_->clock.advance(60);
+        QVERIFY(!microphone.recording());
+        QCOMPARE(editor.RecordButton->text(), QString("Grabar"));
+        QVERIFY(!editor.LevelMeter->isVisible() && editor.WordList->isEnabled() && editor.SaveButton->isEnabled());
+        microphone.gone = false;
+        press();
+        microphone.heard = heard(800, 300);
+        noteMessage();
+        press();
+        QCOMPARE(editor.draft().words[2].recording, spoken);
+
+        // A word said in a humming room: the meter follows it, and it is
+        // kept without the room at either end, levelled like the built-in ones.
+        press();
+        microphone.heard = heard(300, 300) + heard(500, 300, 9000) + heard(400, 300);
+        microphone.loudness = 0.5;
+        t_->clock.advance(60);
+        QCOMPARE(editor.LevelMeter->value(), 50);
+        t_->player.played.clear();
+        press();
+        recorded = editor.draft().words[2].recording;
+        QVERIFY(recorded.startsWith(t_->app.recordingsFolder()));
+        QCOMPARE(t_->player.played, QStringList{recorded});  // heard back at once
+        QTest::mouseClick(editor.SaveButton, Qt::LeftButton);
+    });
+    t_->app.openMyTopics();
+    QVERIFY(t_->modal.allAnswered());
+    QCOMPARE(messages_.size(), 3);
+    QVERIFY(messages_[0].contains("busy"));
+    QVERIFY(messages_[1].contains("went away"));
+    QVERIFY(messages_[2].contains("Nothing was heard"));
+
+    QFile saved(topics() + "/granja/granja2.wav");
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const std::optional<Pcm16> word = decodeWav(saved.readAll());
+    QVERIFY(word);
+    QCOMPARE(word->sampleRate, 22050);
+    const int voice = 11025, pad = 1103;  // 500 ms, and 50 ms of silence either side
+    QCOMPARE(word->samples.size() / 2, voice + 2 * pad);
+    int peak = 0;
+    for (qsizetype i = 0; i < word->samples.size(); i += 2)
+        peak = std::max(peak, std::abs(static_cast<int>(qFromLittleEndian<qint16>(word->samples.constData() + i))));
+    QCOMPARE(peak, 29204);  // -1 dB
+}
+
+void TestMyTopics::withoutAMicrophoneRecordIsGreyedWithTheReason()
+{
+    t_->microphone.missing = "No microphone was found on this computer.";
+    t_->modal.respond([](QDialog& dialog) { QTest::mouseClick(static_cast<MyTopics&>(dialog).NewTopic, Qt::LeftButton); });
+    t_->modal.respond([](QDialog& dialog) {
+        auto& editor = static_cast<TopicEditor&>(dialog);
+        QTest::mouseClick(editor.AddWord, Qt::LeftButton);
+        type(editor.WordBox, "la vaca");
+        QTRY_VERIFY(editor.RecordButton->toolTip().contains("No microphone was found"));
+        QVERIFY(!editor.RecordButton->isEnabled());
+        QVERIFY(editor.SpeakButton->isEnabled());
+        QTest::mouseClick(editor.CancelButton, Qt::LeftButton);
+    });
+    t_->app.openMyTopics();
+    QVERIFY(t_->modal.allAnswered());
 }
 
 void TestMyTopics::oneKeyStrokeOfAccentsAndOrder()
