@@ -181,7 +181,7 @@ void soak(const SoakGame& game, int rounds)
         s.PlayerBKey = '?';
         s.TopicTitle = TopicTitleOf(round % TopicCount);
         t.app.wordSets().LoadBuiltInSet();
-        QTest::mouseClick(t.app.menu().SelectGame[numberOf(game.game) - 1], Qt::LeftButton);
+        QTest::mouseClick(t.app.menu().SelectGame.at(game.game), Qt::LeftButton);
         t.clock.advance(1000);  // the window's opening runs 520 to 550 ms after the click
         game.playOneGame(t);
         // The program's event loop would have delivered what the windows
@@ -216,8 +216,8 @@ int main(int argc, char* argv[])
     const int rounds = argc > 1 ? std::max(100, atoi(argv[1])) : 1000;
     std::printf("%-22s %12s %12s %8s\n", "game", "after 100", QByteArray("after " + QByteArray::number(rounds)).constData(),
                 "growth");
-    const int only = argc > 2 ? atoi(argv[2]) : 0;  // to look into one game's growth
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();  // a title, to look into one game's growth
     for (const SoakGame& game : Games)
-        if (only == 0 || numberOf(game.game) == only)
+        if (only.isEmpty() || gameInfo(game.game).title == only)
             soak(game, rounds);
 }

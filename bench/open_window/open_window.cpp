@@ -69,14 +69,14 @@ public:
     void print(const Figures& bare) const
     {
         const auto baseline = [&](int opening) { return bare.byName_.at("bare dialog").at(opening); };
-        std::printf("%-34s %8s %6s  %8s %6s\n", "first frame after the click", "ms", "ratio", "proc. ms", "ratio");
+        std::printf("%-34s %8s %6s  %8s %6s\n", "opening: first frame after the click", "ms", "ratio", "proc. ms", "ratio");
         for (const std::string& name : order_)
             for (std::size_t k = 0; k < byName_.at(name).size(); ++k) {
                 const std::vector<Sample>& samples = byName_.at(name)[k];
                 const std::vector<Sample>& base = baseline(k == 0 ? 0 : 1);
                 const double ms = median(field(samples, &Sample::ms));
                 const double busy = median(field(samples, &Sample::busyMs));
-                std::printf("%-28s %-5s %8.1f %6.2f  %8.1f %6.2f\n", name.c_str(), k == 0 ? "first" : "again", ms,
+                std::printf("%-28s %zu.    %8.1f %6.2f  %8.1f %6.2f\n", name.c_str(), k + 1, ms,
                             ms / median(field(base, &Sample::ms)), busy, busy / median(field(base, &Sample::busyMs)));
             }
     }
@@ -95,9 +95,9 @@ private:
 };
 
 // One program on the screen, its openings timed.
-class Session {
+class ProgramOnScreen {
 public:
-    Session(ScreenWatch& screen, const char* program, Figures& figures)
+    ProgramOnScreen(ScreenWatch& screen, const char* program, Figures& figures)
         : screen_(screen), figures_(figures), program_((screen.forget(), program)), start_(Clock::now())
     {
         home_ = screen_.nextFrame(start_);
@@ -109,7 +109,7 @@ public:
     Launched& program() { return program_; }
 
     // Does `act` and times the window it opens; its name's first or second
-    // opening, by how often it was timed this session.
+    // opening, by how often it was timed since the program started.
     Frame open(const std::string& name, const std::function<void()>& act)
     {
         screen_.forget();
@@ -162,7 +162,7 @@ void escape(ScreenWatch& screen, const Frame& dialog)
 // The bare window opens its dialog twice; returns its memory then.
 double bareRound(ScreenWatch& screen, const char* baseline, Figures& figures)
 {
-    Session bare(screen, baseline, figures);
+    ProgramOnScreen bare(screen, baseline, figures);
     screen.idle(2000);
     for (int opening = 0; opening < 2; ++opening) {
         escape(screen, bare.open("bare dialog", [&] { screen.click(bare.home().x + 400, bare.home().y + 300); }));
@@ -172,9 +172,10 @@ double bareRound(ScreenWatch& screen, const char* baseline, Figures& figures)
 
 // The program: "Juego de memoria" with its player set-up, its topic chooser,
 // its options and its notes, then every other game; every window twice.
-double programRound(ScreenWatch& screen, const char* program, Figures& figures)
+// Adds its memory once every window has been opened to `resident`.
+void programRound(ScreenWatch& screen, const char* program, Figures& figures, std::vector<double>& resident)
 {
-    Session lorvanta(screen, program, figures);
+    ProgramOnScreen lorvanta(screen, program, figures);
     const Frame menu = lorvanta.home();
     screen.idle(5000);  // the cover opens; the captions' fonts are looked up
     const auto click = [&](const Frame& window, Point at) {
@@ -215,11 +216,11 @@ double programRound(ScreenWatch& screen, const char* program, Figures& figures)
     }
     leave(memory, 2);
 
-    double residentMiB = 0;
     for (int opening = 0; opening < 2; ++opening) {
-        for (int number = 1; number <= 7; ++number) {
+        // "Juego de memoria" was opened above; its second opening comes last.
+        for (int number : {1, 3, 4, 5, 6, 7, 2}) {
             if (opening == 0 && number == 2)
-                continue;  // opened above
+                continue;
             const Frame game = lorvanta.open(GameTitles[number - 1], click(menu, MenuButtons[number - 1]));
             if (number == 1) {
                 // "¡Burro!" asks for the keys too; cancelled, it goes back to the menu.
@@ -231,9 +232,8 @@ double programRound(ScreenWatch& screen, const char* program, Figures& figures)
             }
         }
         if (opening == 0)
-            residentMiB = lorvanta.program().residentMiB();
+            resident.push_back(lorvanta.program().residentMiB());
     }
-    return residentMiB;
 }
 
 }  // namespace
@@ -263,19 +263,19 @@ int main(int argc, char* argv[])
     try {
         for (int round = 0; round < rounds; ++round) {
             bareResident.push_back(bareRound(screen, argv[2], bare));
-            programResident.push_back(programRound(screen, argv[1], lorvanta));
+            programRound(screen, argv[1], lorvanta, programResident);
             std::printf("round %d done, %s\n", round + 1, loadAverage().c_str());
         }
     } catch (const std::runtime_error& failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
-        std::filesystem::remove_all(scratch);
-        return 1;
+        // What was timed before still counts.
+        std::printf("stopped early: %s\n", failure.what());
     }
     std::printf("medians of %d rounds, against the bare dialog's first and second opening:\n", rounds);
     bare.print(bare);
     lorvanta.print(bare);
-    std::printf("resident with every window opened once: bare %.1f MiB, program %.1f MiB, ratio %.2f\n",
-                median(bareResident), median(programResident), median(programResident) / median(bareResident));
+    if (!programResident.empty())
+        std::printf("resident with every window opened once: bare %.1f MiB, program %.1f MiB, ratio %.2f\n",
+                    median(bareResident), median(programResident), median(programResident) / median(bareResident));
     std::filesystem::remove_all(scratch);
     return 0;
 }

@@ -134,19 +134,18 @@ Help& App::help() { return created(help_); }
 MyTopics& App::myTopics() { return created(myTopics_); }
 TopicEditor& App::topicEditor() { return created(topicEditor_); }
 
-GameWindow* App::gameWindow(Game game)
+GameWindow& App::gameWindow(Game game)
 {
-    const int slot = numberOf(game) - 1;
-    if (!games_[slot])
-        std::tie(games_[slot], gameWindows_[slot]) = createGameWindow(game, *this);
-    return gameWindows_[slot];
+    if (!games_[game])
+        std::tie(games_[game], gameWindows_[game]) = createGameWindow(game, *this);
+    return *gameWindows_[game];
 }
 
 void App::ReturnToMenu(QWidget& game)
 {
     Menu& home = menu();
     handOverWindowState(game, home);
-    state_.CurrentGame = 0;
+    state_.CurrentGame.reset();
     home.resumeMusic();
     home.show();
     game.hide();

@@ -14,8 +14,8 @@
 
 #include <QTemporaryDir>
 
-#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QDialog;
@@ -103,14 +103,13 @@ public:
     Help& help();
     MyTopics& myTopics();
     TopicEditor& topicEditor();
-    // The window of a game, created the first time; null for a game that has
-    // no window yet.
-    GameWindow* gameWindow(Game game);
+    // The window of a game, created the first time.
+    GameWindow& gameWindow(Game game);
     // A game's window as its own class, e.g. game<Memory>().
     template <typename Window>
     Window& game()
     {
-        return static_cast<Window&>(gameWindow(Window::Id)->window());
+        return static_cast<Window&>(gameWindow(Window::Id).window());
     }
 
     // The way back from any game: the menu takes the game's window state,
@@ -150,6 +149,6 @@ private:
     std::unique_ptr<Help> help_;
     std::unique_ptr<MyTopics> myTopics_;
     std::unique_ptr<TopicEditor> topicEditor_;
-    std::array<std::unique_ptr<QWidget>, GameCount> games_;
-    std::array<GameWindow*, GameCount> gameWindows_{};
+    std::map<Game, std::unique_ptr<QWidget>> games_;
+    std::map<Game, GameWindow*> gameWindows_;
 };

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 void installFontSubstitutes()
@@ -40,6 +41,46 @@ QFont fontFitting(const QString& text, QFont font, int width)
     return font;
 }
 
+QString widestOf(const QStringList& lines, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QString widest;
+    for (const QString& line : lines)
+        if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))
+            widest = line;
+    return widest;
+}
+
+void showFitted(QLabel& label, const QString& text, const QFont& font)
+{
+    constexpr int Padding = 2;  // on each side, so that no letter touches the edge
+    label.setFont(fontFitting(text, font, label.contentsRect().width() - 2 * Padding));
+    label.setText(text);
+}
+
+namespace {
+
+// Presses a button on Enter or Return while it has the focus, as dialogs do.
+class EnterPresses : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return QObject::eventFilter(watched, event);
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
 void setFaceColour(QPushButton* button, const QColor& face)
 {
     const QString name = face.name();
@@ -58,6 +99,7 @@ QPushButton* makeFlatButton(QWidget* parent, const QString& caption, const QColo
     button->setGeometry(x, y, width, height);
     button->setFont(font);
     setFaceColour(button, face);
+    button->installEventFilter(new EnterPresses(button));
     return button;
 }
 
@@ -133,24 +175,6 @@ private:
     QSize outer_;
 };
 
-// Presses a button on Enter or Return while it has the focus, as dialogs do.
-class EnterPresses : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return QObject::eventFilter(watched, event);
-        static_cast<QPushButton*>(watched)->click();
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -175,17 +199,11 @@ void placeMainWindow(QWidget& window, int outerWidth, int outerHeight)
     window.installEventFilter(new OuterSizeKeeper(window, outer));
 }
 
-void pressOnEnter(QPushButton& button)
-{
-    button.installEventFilter(new EnterPresses(&button));
-}
-
 QPushButton* makeCommandButton(QWidget* parent, const QString& caption, const QString& toolTip, const QRect& place)
 {
     QPushButton* button = makeFlatButton(parent, caption, BarButtonColour, place.x(), place.y(), place.width(),
                                          place.height(), comicFont(14.25));
     button->setToolTip(toolTip);
-    pressOnEnter(*button);
     return button;
 }
 
@@ -204,11 +222,25 @@ QWidget* makeToolWindowFace(QWidget& window, int outerWidth, int outerHeight, co
     return face;
 }
 
-void centrePanel(const QWidget& window, QWidget& panel)
+namespace {
+
+void placePanel(const QWidget& window, QWidget& panel)
 {
     const QSize outer = window.frameGeometry().size();
     panel.move(static_cast<int>(std::lround(outer.width() / 2.0)) - 470,
                static_cast<int>(std::lround(outer.height() / 2.0)) - 352);
+}
+
+}  // namespace
+
+void centrePanel(const QWidget& window, QWidget& panel)
+{
+    placePanel(window, panel);
+    // The window system may hand over a maximised window's new size while Qt
+    // still holds the frame of the normal window (its edges and taller title
+    // bar): the panel then lands a few pixels off. Once the event is handled
+    // the new frame is known, and the panel is placed again.
+    QTimer::singleShot(0, &panel, [&window, &panel] { placePanel(window, panel); });
 }
 
 void handOverWindowState(const QWidget& from, QWidget& to)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QPushButton;
 class QLabel;
@@ -22,10 +23,17 @@ QFont fontOf(const QString& family, double points, bool bold = false);
 QFont comicFont(double points, bool bold = false);
 // `font`, made smaller a pixel at a time until `text` fits `width` px.
 QFont fontFitting(const QString& text, QFont font, int width);
+// The widest of `lines` in `font`.
+QString widestOf(const QStringList& lines, const QFont& font);
+// Shows `text` in `label` at `font`, or smaller where the text would
+// otherwise be cut at the label's edges: a teacher's words may be long.
+void showFitted(QLabel& label, const QString& text, const QFont& font);
 
 inline const QColor BarButtonColour{0x00, 0xC0, 0xC0};
 
-// A flat button of one face colour with black text.
+// A flat button of one face colour with black text. Enter and Return press
+// it while it has the focus, as Space does: every button of the program is
+// made here, so every focused button answers Enter.
 QPushButton* makeFlatButton(QWidget* parent, const QString& caption, const QColor& face,
                             int x, int y, int width, int height, const QFont& font);
 void setFaceColour(QPushButton* button, const QColor& face);
@@ -49,11 +57,7 @@ void placeInMiddle(QWidget& window, int width, int height);
 // size the window can be dragged to.
 void placeMainWindow(QWidget& window, int outerWidth, int outerHeight);
 
-// Lets Enter and Return press a button that has the focus, as in dialogs.
-void pressOnEnter(QPushButton& button);
-
-// A command button of a game window: #00C0C0, "Comic Sans MS" 14.25, pressed
-// by Enter while it has the focus.
+// A command button of a game window: #00C0C0, "Comic Sans MS" 14.25.
 QPushButton* makeCommandButton(QWidget* parent, const QString& caption, const QString& toolTip, const QRect& place);
 
 // Makes a window without a title bar, kept out of the task bar, with the thin

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GameLayout.h"
+#include "OptionsOffer.h"
+
 #include <QColor>
 #include <QString>
-#include <array>
+#include <optional>
+#include <map>
 
-// The seven games, numbered as CurrentGame numbers them (0 is the menu).
+// The games. CurrentGame holds one while a game is open.
 enum class Game {
-    Snap = 1,     // "¡Burro!"
+    Snap,         // "¡Burro!"
     Memory,       // "Juego de memoria"
     Connections,  // "Tres en raya"
     Guessing,     // "Juego de adivinanzas"
@@ -16,29 +20,39 @@ enum class Game {
     Jigsaw,       // "Rompecabezas"
 };
 
-// What the program knows of a game besides its window: the one place that
-// names it.
-struct GameInfo {
-    Game game;
-    QString title;       // the window's caption, the menu button and the help topic
-    QColor menuColour;   // face of its button on the menu
-    QColor colour;       // of its window or play area
-    bool needsPlayers;   // asks for two players (or one and the computer) before it starts
-    bool needsKeys;      // each player also needs a key of their own
-    bool needsTopic;     // plays on one topic chosen in the topic chooser
-    int helpPage;        // the help page "Notas" opens on
+// A game's button on the menu.
+struct MenuButton {
+    QPoint place;     // its top-left corner; every game button is 201 x 40
+    QColor face;
+    double fontSize;  // of its caption, in points
 };
 
-inline constexpr int GameCount = 7;
+// Everything the program knows of a game besides its window: the one place
+// where a game is registered. A game plays either with players in the frame
+// of the picture-word games (`frame`) or alone in a one-player window
+// (`solo`); exactly one of the two is set.
+struct GameInfo {
+    QString title;   // the window's caption, the menu button and the help topic
+    QColor colour;   // of its window or play area
+    MenuButton menu;
+    const FrameLayout* frame;  // a game with two players, or one and the computer
+    const SoloLayout* solo;    // a game for one player
+    bool needsKeys;      // each player also needs a key of their own
+    int helpPage;        // the help page "Notas" opens on
+    OptionsOffer options;  // with levels open where the computer may play
 
-// The games in their numbering.
-const std::array<GameInfo, GameCount>& games();
+    bool needsPlayers() const { return frame != nullptr; }
+};
+
+// Every game with its row, in the order of the enumeration, which is also
+// the order of the help's topics.
+const std::map<Game, GameInfo>& games();
 const GameInfo& gameInfo(Game game);
 
-// The number CurrentGame stores for a game, and back; gameOf(0) is invalid.
-constexpr int numberOf(Game game) { return static_cast<int>(game); }
-Game gameOf(int number);
-// Whether CurrentGame names the game (false at the menu).
-constexpr bool isGame(int currentGame, Game game) { return currentGame == numberOf(game); }
-// The four games played with players on one topic share the game frame.
-bool isPictureWordGame(int currentGame);
+// The layout of a game's frame or one-player window; asking a game for the
+// layout it does not have is a programming error and aborts.
+const FrameLayout& frameLayout(const GameInfo& game);
+const SoloLayout& soloLayout(const GameInfo& game);
+
+// Whether the players of CurrentGame need keys (false at the menu).
+bool needsKeys(std::optional<Game> currentGame);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int SnapGame = numberOf(Game::Snap);
-
 bool isSmallLetter(QChar c)
 {
     return c >= u'a' && c <= u'z';
@@ -105,18 +103,17 @@ BoxText pressOnScreenKey(const BoxText& box, int key, bool keyBox)
     }
 }
 
-EnterMove enterOnKeyboard(int box, int game, bool twoPlayers, bool okEnabled)
+EnterMove enterOnKeyboard(int box, bool keys, bool twoPlayers, bool okEnabled)
 {
-    const bool snap = game == SnapGame;
     switch (box) {
     case 0:
-        if (snap)
+        if (keys)
             return focusOn(2);
         if (twoPlayers)
             return focusOn(1);
         return okEnabled ? Confirm : Nothing;
     case 1:
-        if (game > SnapGame)
+        if (!keys)
             return okEnabled ? Confirm : focusOn(0);
         return focusOn(3);
     case 2:
@@ -128,18 +125,17 @@ EnterMove enterOnKeyboard(int box, int game, bool twoPlayers, bool okEnabled)
     }
 }
 
-EnterMove enterOnScreen(int box, int game, bool twoPlayers, bool okEnabled)
+EnterMove enterOnScreen(int box, bool keys, bool twoPlayers, bool okEnabled)
 {
     if (okEnabled)
         return Confirm;
-    const bool snap = game == SnapGame;
     switch (box) {
     case 0:
-        if (snap)
+        if (keys)
             return focusOn(2);
         return twoPlayers ? focusOn(1) : Nothing;
     case 1:
-        return focusOn(snap ? 3 : 0);
+        return focusOn(keys ? 3 : 0);
     case 2:
         return twoPlayers ? focusOn(1) : Beep;
     default:
@@ -162,26 +158,30 @@ QString keyClashMessage(const QString& otherConfirmedName, const QString& otherB
     return other + QStringLiteral(" chose that key.");
 }
 
-bool okAllowed(int game, const QString& nameA, const QString& nameB, const QString& keyA,
+bool okAllowed(bool keys, const QString& nameA, const QString& nameB, const QString& keyA,
                const QString& keyB)
 {
     const bool names = !nameA.isEmpty() && !nameB.isEmpty();
-    if (game == SnapGame)
+    if (keys)
         return names && !keyA.isEmpty() && !keyB.isEmpty();
+    return names;
+}
+
+bool playersComplete(const SharedState& state)
+{
+    const bool names = !state.PlayerAName.isEmpty() && !state.PlayerBName.isEmpty();
+    if (needsKeys(state.CurrentGame))
+        return names && state.PlayerAKey != 0 && state.PlayerBKey != 0;
     return names;
 }
 
 bool cancelKeepsPlayers(const SharedState& state, bool okEnabled)
 {
-    const int game = state.CurrentGame;
-    const bool confirmedForThisGame = (game == SnapGame && state.KeysConfirmed)
-                                      || (game > SnapGame && state.NamesConfirmed);
+    if (!state.CurrentGame)
+        return false;
+    const bool confirmedForThisGame = needsKeys(state.CurrentGame) ? state.KeysConfirmed : state.NamesConfirmed;
     if (okEnabled && confirmedForThisGame)
         return true;
-    // Otherwise only players that are still complete for this game stay:
-    // "¡Burro!" needs both names and both keys, the other games both names.
-    const bool names = !state.PlayerAName.isEmpty() && !state.PlayerBName.isEmpty();
-    if (game == SnapGame)
-        return names && state.PlayerAKey != 0 && state.PlayerBKey != 0;
-    return game > SnapGame && names;
+    // Otherwise only players that are still complete for this game stay.
+    return playersComplete(state);
 }

@@ -54,10 +54,11 @@ struct EnterMove {
     bool operator==(const EnterMove&) const = default;
 };
 
-// Enter on the computer's keyboard in `box`.
-EnterMove enterOnKeyboard(int box, int game, bool twoPlayers, bool okEnabled);
+// Enter on the computer's keyboard in `box`; `keys` when the game needs the
+// players' keys ("¡Burro!").
+EnterMove enterOnKeyboard(int box, bool keys, bool twoPlayers, bool okEnabled);
 // The on-screen Enter key while `box` is the box being typed in.
-EnterMove enterOnScreen(int box, int game, bool twoPlayers, bool okEnabled);
+EnterMove enterOnScreen(int box, bool keys, bool twoPlayers, bool okEnabled);
 
 // Two players may not share a snap key: a key box clashes when it holds the
 // same key as the other one.
@@ -66,9 +67,14 @@ bool keysClash(const QString& key, const QString& otherKey);
 // else the name in their box, or else "The other player", + " chose that key."
 QString keyClashMessage(const QString& otherConfirmedName, const QString& otherBoxName);
 
-// Whether the set-up may be confirmed: both names, and in "¡Burro!" both keys.
-bool okAllowed(int game, const QString& nameA, const QString& nameB, const QString& keyA,
+// Whether the set-up may be confirmed: both names, and both keys where the
+// game needs them.
+bool okAllowed(bool keys, const QString& nameA, const QString& nameB, const QString& keyA,
                const QString& keyB);
+
+// Whether the players of CurrentGame are complete: both names, and both keys
+// where the game needs them.
+bool playersComplete(const SharedState& state);
 
 // Whether "Cancel" leaves the players as they are. Otherwise the game that
 // asked for them has none and goes back to the menu.

@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OptionRules.h"
 
-#include "Games.h"
-
-OptionsOffer optionsOfferFor(int currentGame, bool twoPlayers)
+OptionsOffer optionsOfferFor(std::optional<Game> currentGame, bool twoPlayers)
 {
-    const auto is = [currentGame](Game game) { return isGame(currentGame, game); };
-    OptionsOffer offer;
-    offer.levelsOpen = !twoPlayers && isPictureWordGame(currentGame);
-    offer.speed = is(Game::Snap);
-    offer.usedWords = is(Game::Connections) ? UsedWordsChoice::HideOrKeepUsed
-                    : is(Game::Guessing)    ? UsedWordsChoice::ShowOrHideList
-                                            : UsedWordsChoice::None;
-    offer.letterCase = !is(Game::Millionaire);
-    offer.keyboard = is(Game::Guessing) || is(Game::Jigsaw);
-    offer.keyboardFollowsSetting = is(Game::Guessing);
-    offer.note = is(Game::Guessing) || is(Game::Jigsaw);
+    if (!currentGame)
+        return {};
+    OptionsOffer offer = gameInfo(*currentGame).options;
+    offer.levelsOpen = offer.levelsOpen && !twoPlayers;
     return offer;
 }
 

@@ -1,32 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the options dialog offers in each game, and the reaction time of the
-// computer in "¡Burro!", which follows from the options.
+#include "Games.h"
+#include "OptionsOffer.h"
 
-// The used-words choice reads differently in the two games that have it, but
-// both of its wordings set HideUsedWords, true for the first of the two.
-enum class UsedWordsChoice {
-    None,
-    HideOrKeepUsed,  // "Tres en raya": claimed words disappear or stay
-    ShowOrHideList,  // "Juego de adivinanzas": the word list shows or not
-};
+#include <optional>
 
-struct OptionsOffer {
-    bool levelsOpen = false;  // the three levels can be chosen
-    bool speed = false;       // the snap speed scroll bar
-    UsedWordsChoice usedWords = UsedWordsChoice::None;
-    bool letterCase = false;  // capital or small letters
-    bool keyboard = false;    // "Mostrar el teclado"
-    // Whether the keyboard tick follows ShowKeyboard at each opening; where it
-    // does not, it stays as the dialog was last left.
-    bool keyboardFollowsSetting = false;
-    bool note = false;  // the "Note" button comes up (and stays from then on)
-};
+// What the options dialog offers in the game that is open, and the reaction
+// time of the computer in "¡Burro!", which follows from the options.
 
 // The offer to the game CurrentGame names. The computer plays only in the
 // picture-word games, and only when there are not two players.
-OptionsOffer optionsOfferFor(int currentGame, bool twoPlayers);
+OptionsOffer optionsOfferFor(std::optional<Game> currentGame, bool twoPlayers);
 
 // The level shown selected: 1-3, or 0 (none) with two players. A Difficulty
 // other than 1 or 2 shows as 3.

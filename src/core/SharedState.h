@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Games.h"
+
 #include <QString>
+#include <optional>
 #include <array>
 
 // The program-wide variables through which every window talks. One record,
@@ -29,7 +32,7 @@ struct SharedState {
     std::array<int, 18> CardOrder{};
 
     // Players and the flow between windows.
-    int CurrentGame = 0;  // 1..7 while a game is open, 0 at the menu
+    std::optional<Game> CurrentGame;  // the game that is open; none at the menu
     bool TwoPlayers = true;
     QString PlayerAName;
     QString PlayerBName;

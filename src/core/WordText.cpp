@@ -94,6 +94,30 @@ QString displayedWord(const QString& word)
     return shown;
 }
 
+namespace {
+
+bool isSmallLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);  // not ÷
+}
+
+bool isCapitalLetter(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);  // not ×
+}
+
+}  // namespace
+
+QChar letterInCaseOf(QChar typed, QChar target)
+{
+    const char16_t t = typed.unicode();
+    if (isSmallLetter(t) && isCapitalLetter(target.unicode()))
+        return QChar(char16_t(t - 32));
+    if (isCapitalLetter(t) && isSmallLetter(target.unicode()))
+        return QChar(char16_t(t + 32));
+    return typed;
+}
+
 QString capitalWord(const QString& word)
 {
     QString upper = word;

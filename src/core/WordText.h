@@ -29,3 +29,10 @@ QString displayedWord(const QString& word);
 // letters from 224 up move down by 32 (ÿ to ß, as the rule has it); ß,
 // ¿, ¡ and everything else stay as they are.
 QString capitalWord(const QString& word);
+
+// A letter typed where the word has `target` takes the target's case: a
+// small letter becomes its capital where the target is a capital, and a
+// capital its small letter where the target is small. That holds for a-z
+// and for the accented letters, ñ and ü alike (32 codes apart, as in the
+// capital-letter form of a word). Anything else stays as typed.
+QChar letterInCaseOf(QChar typed, QChar target);

@@ -155,9 +155,9 @@ void GetNames::paintEvent(QPaintEvent*)
     qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
-bool GetNames::snapGame() const
+bool GetNames::keysNeeded() const
 {
-    return isGame(app_.state().CurrentGame, Game::Snap);
+    return needsKeys(app_.state().CurrentGame);
 }
 
 bool GetNames::twoPlayers() const
@@ -173,9 +173,9 @@ void GetNames::showKeyBoxes(bool shown)
     TextBox[3]->setVisible(shown);
 }
 
-void GetNames::prepareForOpening(bool keysNeeded)
+void GetNames::prepareForOpening()
 {
-    showKeyBoxes(keysNeeded);
+    showKeyBoxes(keysNeeded());
     Command1->setEnabled(false);
     if (app_.state().PlayerAName.isEmpty())
         TextBox[0]->clear();
@@ -186,7 +186,7 @@ void GetNames::Timer2Tick()
 {
     Timer2.stop();
     FocusedBox = -1;
-    showKeyBoxes(snapGame());
+    showKeyBoxes(keysNeeded());
     fillBoxes();
     focusFirstEmptyBox();
     // Selecting the option that was not selected acts as a click on it.
@@ -219,7 +219,7 @@ void GetNames::fillBoxes()
 
 void GetNames::focusFirstEmptyBox()
 {
-    const bool keys = snapGame();
+    const bool keys = keysNeeded();
     for (int box : {0, 2, 1, 3}) {
         if ((box < 2 || keys) && TextBox[box]->text().isEmpty()) {
             TextBox[box]->setFocus();
@@ -254,7 +254,7 @@ void GetNames::focusAfterOption(QWidget* otherwise)
 {
     if (TextBox[0]->text().isEmpty())
         TextBox[0]->setFocus();
-    else if (snapGame() && TextBox[2]->text().isEmpty())
+    else if (keysNeeded() && TextBox[2]->text().isEmpty())
         TextBox[2]->setFocus();
     else
         otherwise->setFocus();
@@ -311,7 +311,7 @@ bool GetNames::eventFilter(QObject* watched, QEvent* event)
 bool GetNames::keyTyped(int box, const QKeyEvent& key)
 {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        follow(enterOnKeyboard(box, app_.state().CurrentGame, twoPlayers(), Command1->isEnabled()));
+        follow(enterOnKeyboard(box, keysNeeded(), twoPlayers(), Command1->isEnabled()));
         return true;
     }
     // Keys that type nothing (Backspace, Delete, the arrows, Escape,
@@ -358,7 +358,7 @@ void GetNames::LetterClick(int key)
     if (FocusedBox == -1)
         return;
     if (key == EnterKey) {
-        follow(enterOnScreen(FocusedBox, app_.state().CurrentGame, twoPlayers(), Command1->isEnabled()));
+        follow(enterOnScreen(FocusedBox, keysNeeded(), twoPlayers(), Command1->isEnabled()));
         return;
     }
     // The computer's name box is disabled: nothing types into it.
@@ -393,7 +393,7 @@ void GetNames::follow(const EnterMove& move)
 
 void GetNames::UpdateOkButton()
 {
-    Command1->setEnabled(okAllowed(app_.state().CurrentGame, EnteredNameA, EnteredNameB, TextBox[2]->text(),
+    Command1->setEnabled(okAllowed(keysNeeded(), EnteredNameA, EnteredNameB, TextBox[2]->text(),
                                    TextBox[3]->text()));
 }
 
@@ -405,7 +405,7 @@ void GetNames::Command1Click()
     state.PlayerAKey = EnteredKeyA;
     state.PlayerBKey = EnteredKeyB;
     state.NamesConfirmed = true;
-    if (isGame(state.CurrentGame, Game::Snap))
+    if (keysNeeded())
         state.KeysConfirmed = true;
     hide();
 }

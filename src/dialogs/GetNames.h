@@ -28,7 +28,7 @@ public:
     // Before a game's opening asks for the players: the key prompts and key
     // boxes shown only when the game needs keys, "OK" disabled, the first
     // name box emptied when player A has no name yet.
-    void prepareForOpening(bool keysNeeded);
+    void prepareForOpening();
 
     // Escape does what "Cancel" does.
     void reject() override;
@@ -77,7 +77,7 @@ private:
     void UpdateOkButton();
     void Command1Click();
     void Command2Click();
-    bool snapGame() const;
+    bool keysNeeded() const;
     bool twoPlayers() const;
 
     App& app_;

@@ -36,9 +36,8 @@ private:
 
 }  // namespace
 
-QWidget* makeGameScreen(App& app, QWidget& window, Game game, int playAreaHeight)
+QWidget* makeGameScreen(App& app, QWidget& window, const GameInfo& info, int playAreaHeight)
 {
-    const GameInfo& info = gameInfo(game);
     window.setWindowTitle(info.title);
     window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                           | Qt::WindowCloseButtonHint);

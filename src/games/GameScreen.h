@@ -11,4 +11,4 @@ class QWidget;
 // 929 px wide that holds every control and stays centred whatever the
 // window's size, and a close box that ends the program, also in the middle of
 // a game. Returns the play area.
-QWidget* makeGameScreen(App& app, QWidget& window, Game game, int playAreaHeight);
+QWidget* makeGameScreen(App& app, QWidget& window, const GameInfo& game, int playAreaHeight);

@@ -24,7 +24,7 @@ Created create(App& app)
     return {std::move(window), opened};
 }
 
-// The one place where a game's window is registered.
+// Each game's window: its row in the game table says everything else.
 const std::map<Game, Created (*)(App&)> Makers{
     {Game::Snap, &create<Snap>},
     {Game::Memory, &create<Memory>},
@@ -40,5 +40,7 @@ const std::map<Game, Created (*)(App&)> Makers{
 std::pair<std::unique_ptr<QWidget>, GameWindow*> createGameWindow(Game game, App& app)
 {
     const auto maker = Makers.find(game);
-    return maker == Makers.end() ? Created{} : maker->second(app);
+    if (maker == Makers.end())
+        qFatal("%s has no line in the table of game windows", qUtf8Printable(gameInfo(game).title));
+    return maker->second(app);
 }

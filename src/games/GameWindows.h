@@ -11,5 +11,6 @@ class App;
 class GameWindow;
 
 // Makes the window of a game: the window, which the caller keeps, and its
-// part that the menu opens. Both are null for a game that has no window yet.
+// part that the menu opens. A game without a window here is a programming
+// error and aborts.
 std::pair<std::unique_ptr<QWidget>, GameWindow*> createGameWindow(Game game, App& app);

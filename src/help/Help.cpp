@@ -31,31 +31,27 @@ struct Topic {
     QString caption;
     int page;
 };
-Topic gameTopic(Game game)
+// The games with players, then the one-player games, each group between separators.
+std::vector<Topic> makeTopics()
 {
-    const GameInfo& info = gameInfo(game);
-    return {info.title, info.helpPage};
+    const Topic separator{{}, 0};
+    std::vector<Topic> topics{{"General", GeneralPage}};
+    for (const bool withPlayers : {true, false}) {
+        topics.push_back(separator);
+        for (const auto& row : games())
+            if (row.second.needsPlayers() == withPlayers)
+                topics.push_back({row.second.title, row.second.helpPage});
+    }
+    topics.push_back(separator);
+    topics.push_back({"Creating files", CreatingFilesPage});
+    topics.push_back({"Making a topic", MakingTopicsPage});
+    topics.push_back(separator);
+    topics.push_back({"About Lorvanta", AboutPage});
+    return topics;
 }
 const std::vector<Topic>& topics()
 {
-    static const Topic Separator{{}, 0};
-    static const std::vector<Topic> Topics{
-        {"General", GeneralPage},
-        Separator,
-        gameTopic(Game::Snap),
-        gameTopic(Game::Memory),
-        gameTopic(Game::Connections),
-        gameTopic(Game::Guessing),
-        Separator,
-        gameTopic(Game::Millionaire),
-        gameTopic(Game::Hangman),
-        gameTopic(Game::Jigsaw),
-        Separator,
-        {"Creating files", CreatingFilesPage},
-        {"Making a topic", MakingTopicsPage},
-        Separator,
-        {"About Lorvanta", AboutPage},
-    };
+    static const std::vector<Topic> Topics = makeTopics();
     return Topics;
 }
 
@@ -185,7 +181,8 @@ void Help::linkReleased(const QMouseEvent& mouse)
 void Help::Timer1Tick()
 {
     Timer1.stop();
-    showPage(app_.state().CurrentGame);
+    const std::optional<Game> game = app_.state().CurrentGame;
+    showPage(game ? gameInfo(*game).helpPage : GeneralPage);
     ComNext->setFocus();
 }
 

@@ -171,11 +171,10 @@ const std::array<QStringList, HelpPageCount>& pages()
             "\"Otros\" in the list of topics.  \"Nuevo\" starts a topic: give it a",
             "name (letters, digits, - and _) and nine to 101 words with their",
             "articles.  Give each word a picture, from a file or pasted, and a",
-            "recording: \"Grabar\" from the microphone (\"Parar\" when the word is",
-            "said), \"Hablar\" in the program's own Spanish voice, or a WAV file",
-            "(or none: the games then say it).  \"Guardar\" keeps it; it is then",
-            "under \"Otros\".  \"Usar mis temas en los juegos de un jugador\" lets",
-            "the one-player games take their words from your topics.",
+            "recording: \"Grabar\" from the microphone, \"Hablar\" in the program's",
+            "Spanish voice or a WAV file; without one, the games say the word.",
+            "\"Guardar\" keeps it under \"Otros\".  \"Usar mis temas en los juegos",
+            "de un jugador\" gives the one-player games your topics too.",
         },
         // 13: About
         {

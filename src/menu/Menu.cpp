@@ -20,17 +20,6 @@ namespace {
 constexpr int PanelWidth = 929;
 constexpr int PanelHeight = 687;
 
-// The game buttons in screen order; captions and faces come from the game table.
-struct GameButton {
-    Game game;
-    int x, y;
-};
-const GameButton GameButtons[] = {
-    {Game::Snap, 24, 16},        {Game::Connections, 24, 80}, {Game::Memory, 24, 152},
-    {Game::Guessing, 24, 224},   {Game::Millionaire, 704, 16}, {Game::Hangman, 704, 80},
-    {Game::Jigsaw, 704, 152},
-};
-
 }  // namespace
 
 Menu::Menu(App& app)
@@ -59,13 +48,12 @@ Menu::Menu(App& app)
 
 void Menu::buildButtons()
 {
-    for (const GameButton& b : GameButtons) {
-        const GameInfo& game = gameInfo(b.game);
-        const int i = numberOf(b.game) - 1;
-        const QFont font = comicFont(b.game == Game::Connections ? 15.75 : 14.25);
-        QPushButton* button = makeFlatButton(Background, game.title, game.menuColour, b.x, b.y, 201, 40, font);
-        connect(button, &QPushButton::clicked, this, [this, i] { selectGame(i); });
-        SelectGame[i] = button;
+    for (const auto& [game, info] : games()) {
+        const MenuButton& b = info.menu;
+        QPushButton* button = makeFlatButton(Background, info.title, b.face, b.place.x(), b.place.y(), 201, 40,
+                                             comicFont(b.fontSize));
+        connect(button, &QPushButton::clicked, this, [this, id = game] { selectGame(id); });
+        SelectGame[game] = button;
     }
     Command1 = makeFlatButton(Background, "Salir", BarButtonColour, 24, 616, 105, 40, comicFont(14.25));
     Command4 = makeFlatButton(Background, "Notas", BarButtonColour, 152, 616, 105, 40, comicFont(14.25));
@@ -186,18 +174,16 @@ void Menu::resumeMusic()
     MusicTimer.start();
 }
 
-void Menu::selectGame(int i)
+void Menu::selectGame(Game id)
 {
-    GameWindow* game = app_.gameWindow(gameOf(i + 1));
-    if (!game)
-        return;
+    GameWindow& game = app_.gameWindow(id);
     app_.sound().PlayEffect("Blank.wav");
     MusicTimer.stop();
-    app_.state().CurrentGame = i + 1;
+    app_.state().CurrentGame = id;
     setCursor(Qt::WaitCursor);
-    handOverWindowState(*this, game->window());
-    game->openingTimer().start();
-    game->window().show();
+    handOverWindowState(*this, game.window());
+    game.openingTimer().start();
+    game.window().show();
     unsetCursor();
     hide();
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Games.h"
 
 #include <QWidget>
 #include <array>
 #include <future>
+#include <map>
 
 class App;
 class QImage;
@@ -23,7 +25,7 @@ public:
     void resumeMusic();
 
     QLabel* Background;
-    std::array<QPushButton*, 7> SelectGame;
+    std::map<Game, QPushButton*> SelectGame;  // a button for each game in the table
     QPushButton* Command1;  // "Salir"
     QPushButton* Command4;  // "Notas"
     QPushButton* Command9;  // "Música"
@@ -54,7 +56,7 @@ private:
     void Timer1Tick();
     void Timer2Tick();
     void MusicTimerTick();
-    void selectGame(int i);
+    void selectGame(Game id);
     void switchMusic();
     void quit();
 

@@ -22,7 +22,6 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& 
     QPushButton* button = makeFlatButton(parent, caption, BarButtonColour, 0, 0, 150, 35, comicFont(12));
     button->setMinimumSize(150, 35);
     button->setToolTip(toolTip);
-    pressOnEnter(*button);
     return button;
 }
 

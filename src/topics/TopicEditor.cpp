@@ -40,7 +40,6 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& 
     QPushButton* button = makeFlatButton(parent, caption, BarButtonColour, 0, 0, width, 33, comicFont(11));
     button->setMinimumSize(width, 33);
     button->setToolTip(toolTip);
-    pressOnEnter(*button);
     return button;
 }
 

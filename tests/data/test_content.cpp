@@ -21,6 +21,9 @@ namespace {
 
 const QString Content = QStringLiteral(LORVANTA_DATA_DIR "/");
 const QSize WordPictureSize(250, 180);
+// Each word picture is also drawn at twice the size, for large screens, as
+// "<stem><n>@2x.jpg" beside it.
+const QString DoubleSizeMark = QStringLiteral("@2x");
 
 // Below this peak (-30 dB of full scale) a sound counts as silence.
 constexpr int AudiblePeak = 1024;
@@ -260,13 +263,22 @@ void TestContent::everyTopic()
         for (const QString& problem : {problemWithSound(sound), problemWithEdges(sound)})
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
-    // Second pictures ("<stem><n>a.jpg") too, where the topic has them.
+    // Second pictures ("<stem><n>a.jpg") too, where the topic has them, and
+    // every picture drawn at twice the size, which must have its own picture.
     const QDir folder(s.PicturesFolder + s.TopicStem);
+    QStringList doubleSize;
     for (const QString& name : folder.entryList({"*.jpg"}, QDir::Files, QDir::Name))
-        pictures << folder.filePath(name);
+        (name.endsWith(DoubleSizeMark + ".jpg") ? doubleSize : pictures) << folder.filePath(name);
     pictures.removeDuplicates();
     for (const QString& picture : std::as_const(pictures)) {
         const QString problem = problemWithPicture(picture, WordPictureSize);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QCOMPARE(doubleSize.size(), 9);
+    for (const QString& picture : std::as_const(doubleSize)) {
+        const QString own = QString(picture).remove(DoubleSizeMark);
+        QVERIFY2(pictures.contains(own), qPrintable(picture + " has no picture of its own size"));
+        const QString problem = problemWithPicture(picture, WordPictureSize * 2);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 }

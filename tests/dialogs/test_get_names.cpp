@@ -96,11 +96,11 @@ private:
     // Opens the set-up the way a game's opening does and lets the person act
     // once the window is active, as it is in the program, so that the boxes
     // see the focus come and go.
-    GetNames& open(int game, const Person& person)
+    GetNames& open(Game game, const Person& person)
     {
         t_->state().CurrentGame = game;
         GetNames& names = t_->app.getNames();
-        names.prepareForOpening(game == 1);
+        names.prepareForOpening();
         t_->modal.respond([person](QDialog& dialog) {
             QApplication::setActiveWindow(&dialog);
             person(static_cast<GetNames&>(dialog));
@@ -170,45 +170,46 @@ void TestGetNames::enterKeys_data()
 {
     QTest::addColumn<bool>("onScreen");
     QTest::addColumn<int>("box");
-    QTest::addColumn<int>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<bool>("twoPlayers");
     QTest::addColumn<bool>("okEnabled");
     QTest::addColumn<QString>("move");
     // The computer's keyboard.
-    QTest::newRow("kb A, snap") << false << 0 << 1 << true << true << "box 2";
-    QTest::newRow("kb A, two, memory") << false << 0 << 2 << true << true << "box 1";
-    QTest::newRow("kb A, one, memory, ok") << false << 0 << 2 << false << true << "OK";
-    QTest::newRow("kb A, one, memory, no ok") << false << 0 << 2 << false << false << "nothing";
-    QTest::newRow("kb B, memory, ok") << false << 1 << 2 << true << true << "OK";
-    QTest::newRow("kb B, memory, no ok") << false << 1 << 2 << true << false << "box 0";
-    QTest::newRow("kb B, snap") << false << 1 << 1 << true << true << "box 3";
-    QTest::newRow("kb key A, two") << false << 2 << 1 << true << true << "box 1";
-    QTest::newRow("kb key A, one, ok") << false << 2 << 1 << false << true << "OK";
-    QTest::newRow("kb key A, one, no ok") << false << 2 << 1 << false << false << "beep";
-    QTest::newRow("kb key B, ok") << false << 3 << 1 << true << true << "OK";
-    QTest::newRow("kb key B, no ok") << false << 3 << 1 << true << false << "beep";
+    QTest::newRow("kb A, snap") << false << 0 << Game::Snap << true << true << "box 2";
+    QTest::newRow("kb A, two, memory") << false << 0 << Game::Memory << true << true << "box 1";
+    QTest::newRow("kb A, one, memory, ok") << false << 0 << Game::Memory << false << true << "OK";
+    QTest::newRow("kb A, one, memory, no ok") << false << 0 << Game::Memory << false << false << "nothing";
+    QTest::newRow("kb B, memory, ok") << false << 1 << Game::Memory << true << true << "OK";
+    QTest::newRow("kb B, memory, no ok") << false << 1 << Game::Memory << true << false << "box 0";
+    QTest::newRow("kb B, snap") << false << 1 << Game::Snap << true << true << "box 3";
+    QTest::newRow("kb key A, two") << false << 2 << Game::Snap << true << true << "box 1";
+    QTest::newRow("kb key A, one, ok") << false << 2 << Game::Snap << false << true << "OK";
+    QTest::newRow("kb key A, one, no ok") << false << 2 << Game::Snap << false << false << "beep";
+    QTest::newRow("kb key B, ok") << false << 3 << Game::Snap << true << true << "OK";
+    QTest::newRow("kb key B, no ok") << false << 3 << Game::Snap << true << false << "beep";
     // The on-screen Enter key: "OK" first, wherever the typing was.
-    QTest::newRow("screen, ok") << true << 0 << 1 << true << true << "OK";
-    QTest::newRow("screen A, snap") << true << 0 << 1 << false << false << "box 2";
-    QTest::newRow("screen A, two, memory") << true << 0 << 2 << true << false << "box 1";
-    QTest::newRow("screen A, one, memory") << true << 0 << 2 << false << false << "nothing";
-    QTest::newRow("screen B, snap") << true << 1 << 1 << true << false << "box 3";
-    QTest::newRow("screen B, memory") << true << 1 << 2 << true << false << "box 0";
-    QTest::newRow("screen key A, two") << true << 2 << 1 << true << false << "box 1";
-    QTest::newRow("screen key A, one") << true << 2 << 1 << false << false << "beep";
-    QTest::newRow("screen key B") << true << 3 << 1 << true << false << "beep";
+    QTest::newRow("screen, ok") << true << 0 << Game::Snap << true << true << "OK";
+    QTest::newRow("screen A, snap") << true << 0 << Game::Snap << false << false << "box 2";
+    QTest::newRow("screen A, two, memory") << true << 0 << Game::Memory << true << false << "box 1";
+    QTest::newRow("screen A, one, memory") << true << 0 << Game::Memory << false << false << "nothing";
+    QTest::newRow("screen B, snap") << true << 1 << Game::Snap << true << false << "box 3";
+    QTest::newRow("screen B, memory") << true << 1 << Game::Memory << true << false << "box 0";
+    QTest::newRow("screen key A, two") << true << 2 << Game::Snap << true << false << "box 1";
+    QTest::newRow("screen key A, one") << true << 2 << Game::Snap << false << false << "beep";
+    QTest::newRow("screen key B") << true << 3 << Game::Snap << true << false << "beep";
 }
 
 void TestGetNames::enterKeys()
 {
     QFETCH(bool, onScreen);
     QFETCH(int, box);
-    QFETCH(int, game);
+    QFETCH(Game, game);
     QFETCH(bool, twoPlayers);
     QFETCH(bool, okEnabled);
     QFETCH(QString, move);
-    const EnterMove done = onScreen ? enterOnScreen(box, game, twoPlayers, okEnabled)
-                                    : enterOnKeyboard(box, game, twoPlayers, okEnabled);
+    const bool keys = gameInfo(game).needsKeys;
+    const EnterMove done = onScreen ? enterOnScreen(box, keys, twoPlayers, okEnabled)
+                                    : enterOnKeyboard(box, keys, twoPlayers, okEnabled);
     QCOMPARE(described(done), move);
 }
 
@@ -235,26 +236,26 @@ void TestGetNames::clashMessage()
 
 void TestGetNames::cancelRules_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<bool>("okEnabled");
     QTest::addColumn<bool>("namesConfirmed");
     QTest::addColumn<bool>("keysConfirmed");
     QTest::addColumn<bool>("names");
     QTest::addColumn<bool>("keys");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("nothing ever confirmed") << 2 << true << false << false << false << false << false;
-    QTest::newRow("memory, confirmed, ok") << 2 << true << true << false << true << false << true;
-    QTest::newRow("memory, names, no ok") << 2 << false << true << false << true << false << true;
-    QTest::newRow("guessing, names, no ok") << 4 << false << true << false << true << false << true;
-    QTest::newRow("snap, names only, ok") << 1 << true << true << false << true << false << false;
-    QTest::newRow("snap, keys confirmed, ok") << 1 << true << true << true << true << true << true;
-    QTest::newRow("snap, complete, no ok") << 1 << false << true << true << true << true << true;
-    QTest::newRow("snap, keys confirmed, emptied") << 1 << false << true << true << false << false << false;
+    QTest::newRow("nothing ever confirmed") << Game::Memory << true << false << false << false << false << false;
+    QTest::newRow("memory, confirmed, ok") << Game::Memory << true << true << false << true << false << true;
+    QTest::newRow("memory, names, no ok") << Game::Memory << false << true << false << true << false << true;
+    QTest::newRow("guessing, names, no ok") << Game::Guessing << false << true << false << true << false << true;
+    QTest::newRow("snap, names only, ok") << Game::Snap << true << true << false << true << false << false;
+    QTest::newRow("snap, keys confirmed, ok") << Game::Snap << true << true << true << true << true << true;
+    QTest::newRow("snap, complete, no ok") << Game::Snap << false << true << true << true << true << true;
+    QTest::newRow("snap, keys confirmed, emptied") << Game::Snap << false << true << true << false << false << false;
 }
 
 void TestGetNames::cancelRules()
 {
-    QFETCH(int, game);
+    QFETCH(Game, game);
     QFETCH(bool, okEnabled);
     QFETCH(bool, namesConfirmed);
     QFETCH(bool, keysConfirmed);
@@ -275,7 +276,7 @@ void TestGetNames::cancelRules()
 void TestGetNames::firstOpeningFromSnap()
 {
     QWidget* focused = nullptr;
-    GetNames& names = open(1, [&](GetNames& d) {
+    GetNames& names = open(Game::Snap, [&](GetNames& d) {
         focused = QApplication::focusWidget();
         QVERIFY(d.Option2->isChecked());
         for (QLineEdit* box : d.TextBox) {
@@ -307,7 +308,7 @@ void TestGetNames::typingOnTheKeyboard()
 {
     QFETCH(QString, typed);
     QFETCH(QString, name);
-    open(2, [&](GetNames& d) {
+    open(Game::Memory, [&](GetNames& d) {
         type(d.TextBox[0], typed);
         type(d.TextBox[1], "bea");
         clickButton(d, "OK");
@@ -318,7 +319,7 @@ void TestGetNames::typingOnTheKeyboard()
 
 void TestGetNames::keyBoxesTakeOneLetter()
 {
-    open(1, [&](GetNames& d) {
+    open(Game::Snap, [&](GetNames& d) {
         type(d.TextBox[2], "1?ñ");
         QCOMPARE(d.TextBox[2]->text(), "");
         type(d.TextBox[2], "qw");
@@ -342,7 +343,7 @@ void TestGetNames::typingOnTheScreenKeys()
 {
     QFETCH(QString, keys);
     QFETCH(QString, name);
-    open(2, [&](GetNames& d) {
+    open(Game::Memory, [&](GetNames& d) {
         clickButton(d, "Teclado");
         press(d, keys);
         QCOMPARE(d.TextBox[0]->text(), name);
@@ -363,7 +364,7 @@ void TestGetNames::typingOnTheScreenKeys()
 
 void TestGetNames::computersNameTakesNoScreenKeys()
 {
-    open(2, [&](GetNames& d) {
+    open(Game::Memory, [&](GetNames& d) {
         clickButton(d, "Teclado");
         type(d.TextBox[0], "ana");
         d.TextBox[1]->setFocus();
@@ -377,7 +378,7 @@ void TestGetNames::computersNameTakesNoScreenKeys()
 
 void TestGetNames::enterMovesOnAndConfirms()
 {
-    open(1, [&](GetNames& d) {
+    open(Game::Snap, [&](GetNames& d) {
         type(d.TextBox[0], "ana");
         QTest::keyClick(d.TextBox[0], Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), d.TextBox[2]);
@@ -401,7 +402,7 @@ void TestGetNames::takenKeyIsRefused()
     confirmPlayers("Ana", "Bea", 'Q', 'W');
     QString message;
     bool okAfterwards = true;
-    open(1, [&](GetNames& d) {
+    open(Game::Snap, [&](GetNames& d) {
         t_->modal.respond([&](QDialog& box) { message = messageText(box); });
         d.TextBox[0]->setText("Anita");
         d.TextBox[3]->selectAll();
@@ -421,12 +422,12 @@ void TestGetNames::reopeningWithSwappedKeysIsNoClash()
     // The boxes still hold keys left from a cancelled change when the next
     // opening brings back the confirmed ones.
     confirmPlayers("Ana", "Bea", 'Q', 'W');
-    open(1, [&](GetNames& d) {
+    open(Game::Snap, [&](GetNames& d) {
         d.TextBox[2]->clear();
         d.TextBox[3]->setText("Q");
         clickButton(d, "Cancel");
     });
-    GetNames& names = open(1, [](GetNames& d) { clickButton(d, "OK"); });
+    GetNames& names = open(Game::Snap, [](GetNames& d) { clickButton(d, "OK"); });
     QVERIFY(t_->modal.unexpected.isEmpty());
     QCOMPARE(names.TextBox[2]->text(), "Q");
     QCOMPARE(names.TextBox[3]->text(), "W");
@@ -435,7 +436,7 @@ void TestGetNames::reopeningWithSwappedKeysIsNoClash()
 
 void TestGetNames::onePlayerInSnapConfirms()
 {
-    open(1, [&](GetNames& d) {
+    open(Game::Snap, [&](GetNames& d) {
         QTest::mouseClick(d.Option1, Qt::LeftButton);
         QCOMPARE(d.TextBox[1]->text(), "El ordenador");
         QCOMPARE(d.TextBox[3]->text(), "?");
@@ -457,7 +458,7 @@ void TestGetNames::onePlayerInSnapConfirms()
 
 void TestGetNames::okWritesTwoPlayersAndKeepsThemOnReopening()
 {
-    open(3, [&](GetNames& d) {
+    open(Game::Connections, [&](GetNames& d) {
         QVERIFY(!d.TextBox[2]->isVisible() && !d.Label3->isVisible());
         type(d.TextBox[0], "ana");
         QVERIFY(!d.Command1->isEnabled());
@@ -468,7 +469,7 @@ void TestGetNames::okWritesTwoPlayersAndKeepsThemOnReopening()
     QVERIFY(state.TwoPlayers && state.NamesConfirmed && !state.KeysConfirmed);
     QCOMPARE(state.PlayerBName, "Bea");
 
-    open(3, [&](GetNames& d) {
+    open(Game::Connections, [&](GetNames& d) {
         QCOMPARE(d.TextBox[0]->text(), "Ana");
         QCOMPARE(d.TextBox[1]->text(), "Bea");
         QVERIFY(d.Command1->isEnabled());
@@ -479,7 +480,7 @@ void TestGetNames::okWritesTwoPlayersAndKeepsThemOnReopening()
 
 void TestGetNames::cancelOnFirstOpeningSendsTheGameBack()
 {
-    open(2, [&](GetNames& d) {
+    open(Game::Memory, [&](GetNames& d) {
         type(d.TextBox[0], "ana");
         clickButton(d, "Cancel");
     });
@@ -490,7 +491,7 @@ void TestGetNames::cancelOnFirstOpeningSendsTheGameBack()
 void TestGetNames::cancelAfterConfirmingKeepsThePlayers()
 {
     confirmPlayers("Ana", "Bea");
-    open(2, [&](GetNames& d) {
+    open(Game::Memory, [&](GetNames& d) {
         d.TextBox[1]->clear();
         type(d.TextBox[0], "x");
         clickButton(d, "Cancel");
@@ -502,13 +503,13 @@ void TestGetNames::cancelAfterConfirmingKeepsThePlayers()
 
 void TestGetNames::escapeIsCancel()
 {
-    open(2, [&](GetNames& d) { QTest::keyClick(d.TextBox[0], Qt::Key_Escape); });
+    open(Game::Memory, [&](GetNames& d) { QTest::keyClick(d.TextBox[0], Qt::Key_Escape); });
     QVERIFY(t_->state().PlayersCancelled);
 }
 
 void TestGetNames::keyboardFoldsAndUnfolds()
 {
-    open(2, [&](GetNames& d) {
+    open(Game::Memory, [&](GetNames& d) {
         QCOMPARE(d.height(), 173);
         QVERIFY(!d.Picture2->key('a')->isVisible());
         clickButton(d, "Teclado");
@@ -535,7 +536,7 @@ void TestGetNames::openingFollowsShowKeyboard()
     // The options dialog may switch the keyboard on or off between two
     // set-ups; the set-up opens the way the switch says.
     t_->state().ShowKeyboard = true;
-    open(2, [&](GetNames& d) {
+    open(Game::Memory, [&](GetNames& d) {
         QCOMPARE(d.height(), 259);
         QVERIFY(d.Picture2->key('a')->isVisible());
         QCOMPARE(d.Command3->text(), "Ocultar");
@@ -543,7 +544,7 @@ void TestGetNames::openingFollowsShowKeyboard()
         clickButton(d, "Cancel");
     });
     t_->state().ShowKeyboard = false;
-    open(2, [&](GetNames& d) {
+    open(Game::Memory, [&](GetNames& d) {
         QCOMPARE(d.height(), 180);
         QVERIFY(!d.Picture2->key('a')->isVisible());
         QCOMPARE(d.Command3->text(), "Teclado");

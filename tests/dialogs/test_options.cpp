@@ -35,7 +35,7 @@ private slots:
 private:
     // Opens the options for `game` the way a game does and lets `act` be the
     // person at the dialog.
-    void openOptions(int game, std::function<void(Options&)> act)
+    void openOptions(Game game, std::function<void(Options&)> act)
     {
         t_->state().CurrentGame = game;
         t_->modal.respond([act](QDialog& dialog) { act(static_cast<Options&>(dialog)); });
@@ -67,7 +67,7 @@ const QStringList ShowOrHide{" Mostrar las palabras", " Show the words ",
 
 void TestOptions::offerPerGame_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<bool>("twoPlayers");
     // What shows: levels enabled, speed, the used-words wording, letter case,
     // keyboard, "Note".
@@ -85,23 +85,23 @@ void TestOptions::offerPerGame_data()
     QTest::addColumn<bool>("showKeyboard");
 
     const QStringList none;
-    QTest::newRow("1 ¡Burro!") << 1 << false << true << true << none << true << false << false
+    QTest::newRow("1 ¡Burro!") << Game::Snap << false << true << true << none << true << false << false
                                << 1 << 1470 << true << true << false;
-    QTest::newRow("1 two players") << 1 << true << false << true << none << true << false << false
+    QTest::newRow("1 two players") << Game::Snap << true << false << true << none << true << false << false
                                    << 3 << 1470 << true << true << false;
-    QTest::newRow("2 memoria") << 2 << false << true << false << none << true << false << false
+    QTest::newRow("2 memoria") << Game::Memory << false << true << false << none << true << false << false
                                << 1 << 1500 << true << true << false;
-    QTest::newRow("3 tres en raya") << 3 << false << true << false << HideOrKeep << true << false << false
+    QTest::newRow("3 tres en raya") << Game::Connections << false << true << false << HideOrKeep << true << false << false
                                     << 1 << 1500 << false << true << false;
-    QTest::newRow("4 adivinanzas") << 4 << false << true << false << ShowOrHide << true << true << true
+    QTest::newRow("4 adivinanzas") << Game::Guessing << false << true << false << ShowOrHide << true << true << true
                                    << 1 << 1500 << false << true << true;
-    QTest::newRow("5 millonario") << 5 << false << false << false << none << false << false << false
+    QTest::newRow("5 millonario") << Game::Millionaire << false << false << false << none << false << false << false
                                   << 2 << 1500 << true << false << false;
-    QTest::newRow("6 ahorcado") << 6 << false << false << false << none << true << false << false
+    QTest::newRow("6 ahorcado") << Game::Hangman << false << false << false << none << true << false << false
                                 << 2 << 1500 << true << true << false;
-    QTest::newRow("6 after two players") << 6 << true << false << false << none << true << false << false
+    QTest::newRow("6 after two players") << Game::Hangman << true << false << false << none << true << false << false
                                          << 3 << 1500 << true << true << false;
-    QTest::newRow("7 rompecabezas") << 7 << false << false << false << none << true << true << true
+    QTest::newRow("7 rompecabezas") << Game::Jigsaw << false << false << false << none << true << true << true
                                     << 2 << 1500 << true << true << true;
 }
 
@@ -110,7 +110,7 @@ void TestOptions::offerPerGame_data()
 // every control that is shown and enabled, then presses "OK".
 void TestOptions::offerPerGame()
 {
-    QFETCH(int, game);
+    QFETCH(Game, game);
     QFETCH(bool, twoPlayers);
     QFETCH(bool, levels);
     QFETCH(bool, speed);
@@ -188,7 +188,7 @@ void TestOptions::fastestSpeedGivesItsReactionTimes()
 {
     QFETCH(QString, level);
     t_->state().TwoPlayers = false;
-    openOptions(1, [&](Options& o) {
+    openOptions(Game::Snap, [&](Options& o) {
         QCOMPARE(o.HScroll1->value(), 2000);
         o.HScroll1->triggerAction(QAbstractSlider::SliderToMaximum);
         for (QRadioButton* option : o.Frame1->findChildren<QRadioButton*>())
@@ -209,13 +209,13 @@ void TestOptions::twoPlayersLeaveTheExpertLevel()
     SharedState& s = t_->state();
     s.TwoPlayers = false;
     s.Difficulty = 1;
-    openOptions(2, [](Options& o) {
+    openOptions(Game::Memory, [](Options& o) {
         QVERIFY(o.Option1->isChecked());
         clickButton(o, "OK");
     });
 
     s.TwoPlayers = true;
-    openOptions(2, [](Options& o) {
+    openOptions(Game::Memory, [](Options& o) {
         for (QRadioButton* level : {o.Option1, o.Option2, o.Option3}) {
             QVERIFY(!level->isChecked());
             QVERIFY(!level->isEnabled());
@@ -225,7 +225,7 @@ void TestOptions::twoPlayersLeaveTheExpertLevel()
     QCOMPARE(s.Difficulty, 3);
 
     s.TwoPlayers = false;
-    openOptions(2, [](Options& o) {
+    openOptions(Game::Memory, [](Options& o) {
         QVERIFY(o.Option3->isChecked());
         QVERIFY(o.Option3->isEnabled());
         clickButton(o, "Cancel");
@@ -244,7 +244,7 @@ void TestOptions::leavingWithoutOkKeepsEverything()
     QFETCH(bool, escape);
     t_->state().TwoPlayers = false;
     const SharedState before = t_->state();
-    openOptions(1, [&](Options& o) {
+    openOptions(Game::Snap, [&](Options& o) {
         o.HScroll1->triggerAction(QAbstractSlider::SliderToMaximum);
         o.Option1->click();
         o.Option6->click();
@@ -258,7 +258,7 @@ void TestOptions::leavingWithoutOkKeepsEverything()
     QCOMPARE(s.Difficulty, before.Difficulty);
     QCOMPARE(s.CapitalLetters, before.CapitalLetters);
 
-    openOptions(1, [](Options& o) {
+    openOptions(Game::Snap, [](Options& o) {
         QCOMPARE(o.HScroll1->value(), 2000);
         QVERIFY(o.Option2->isChecked());
         QVERIFY(o.Option7->isChecked());
@@ -271,14 +271,14 @@ void TestOptions::leavingWithoutOkKeepsEverything()
 void TestOptions::keyboardTickFollowsTheSettingOnlyInTheGuessingGame()
 {
     t_->state().ShowKeyboard = true;
-    openOptions(4, [](Options& o) {
+    openOptions(Game::Guessing, [](Options& o) {
         QVERIFY(o.Check3->isChecked());
         o.Check3->click();
         clickButton(o, "Cancel");
     });
     QVERIFY(t_->state().ShowKeyboard);
 
-    openOptions(7, [](Options& o) {
+    openOptions(Game::Jigsaw, [](Options& o) {
         QVERIFY(!o.Check3->isChecked());
         clickButton(o, "OK");
     });
@@ -289,7 +289,7 @@ void TestOptions::noteComesUpBesideTheDialogAndStays()
 {
     QPoint optionsAt;
     QString noteText;
-    openOptions(4, [&](Options& o) {
+    openOptions(Game::Guessing, [&](Options& o) {
         optionsAt = o.pos();
         t_->modal.respond([&](QDialog& dialog) {
             auto& note = static_cast<Note&>(dialog);
@@ -307,11 +307,11 @@ void TestOptions::noteComesUpBesideTheDialogAndStays()
                        "appear in lower case, except where an initial capital letter is required, in which case "
                        "it will appear automatically.");
 
-    openOptions(1, [](Options& o) {
+    openOptions(Game::Snap, [](Options& o) {
         QVERIFY(shown(o.Command3));
         clickButton(o, "Cancel");
     });
-    openOptions(5, [](Options& o) {
+    openOptions(Game::Millionaire, [](Options& o) {
         QVERIFY(!shown(o.Command3));
         clickButton(o, "Cancel");
     });

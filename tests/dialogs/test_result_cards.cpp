@@ -2,6 +2,9 @@
 // The three result cards: each closes through its button and only through it,
 // "Continuar" of the snap card readies the game's state for the next picture,
 // and the lines keep what a game gave them for the next game that shows them.
+// A card sits over its window where the game says, leaves that window its
+// close box, and the second click of a double-click on its button reaches
+// nothing under it.
 #include "core/Players.h"
 #include "dialogs/MemMatch.h"
 #include "dialogs/WinGame.h"
@@ -9,10 +12,50 @@
 #include "app/Look.h"
 #include "support/TestApp.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A window under a card, with a button where the card's button lies.
+class Window : public QWidget {
+public:
+    Window()
+    {
+        panel->setGeometry(-3, 0, 929, 687);
+        resize(928, 680);
+        show();
+        QObject::connect(start, &QPushButton::clicked, [this] { ++clicks; });
+    }
+    QWidget* panel = new QWidget(this);
+    QPushButton* start = new QPushButton("Comenzar", panel);
+    int clicks = 0;
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closes;
+        QWidget::closeEvent(event);
+    }
+};
+
+// A mouse event as the window system delivers it, at `ms` on its clock.
+void sendMouse(QWidget* to, QEvent::Type type, quint64 ms)
+{
+    const QPointF at = to->rect().center();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, to->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    event.setTimestamp(ms);
+    QApplication::sendEvent(to, &event);
+}
+
+}  // namespace
 
 class TestResultCards : public QObject {
     Q_OBJECT
@@ -26,6 +69,10 @@ private slots:
     void snapWinnerLineFitsTheCard();
     void longNamesShrinkToFit_data();
     void longNamesShrinkToFit();
+    void placedOverItsWindow();
+    void secondClickOfADoubleClickReachesNothing_data();
+    void secondClickOfADoubleClickReachesNothing();
+    void windowUnderTheCardKeepsItsCloseBox();
 
 private:
     ResultCard& card(const QString& name)
@@ -167,6 +214,79 @@ void TestResultCards::longNamesShrinkToFit()
 
     c.setLines({"¡ Qué pena ! ", {}}, {"Ana juega.", {}});
     QCOMPARE(c.Label2->font().pixelSize(), comicFont(14.25).pixelSize());
+}
+
+// A game measures a card's place from its window's outer corner, title bar
+// included, plus the panel's place in the window; without a place the card
+// sits in the middle of the window, wherever the window has been moved.
+void TestResultCards::placedOverItsWindow()
+{
+    Window window;
+    window.move(100, 50);
+    ResultCard& c = t_->app.winGame();
+    c.placeOver(*window.panel, 344, 404);
+    QCOMPARE(c.pos(), window.frameGeometry().topLeft() + QPoint(-3 + 344, 404));
+
+    window.move(300, 120);
+    c.placeOver(*window.panel, {}, 327);
+    QCOMPARE(c.y(), window.frameGeometry().top() + 327);
+    QVERIFY(qAbs(c.geometry().center().x() - window.frameGeometry().center().x()) <= 1);
+    c.placeOver(*window.panel, {}, {});
+    QVERIFY((c.geometry().center() - window.frameGeometry().center()).manhattanLength() <= 2);
+}
+
+void TestResultCards::secondClickOfADoubleClickReachesNothing_data()
+{
+    linesKeepWhatTheLastGameGave_data();
+}
+
+// The first click presses the card's button and the card goes; the second
+// falls on the window under it and must press nothing there: neither as the
+// press and double-click the window system sends at once, nor later as the
+// double-click's release. A click of its own afterwards counts again.
+void TestResultCards::secondClickOfADoubleClickReachesNothing()
+{
+    QFETCH(QString, name);
+    ResultCard& c = card(name);
+    Window window;
+    t_->modal.respond([&](QDialog&) {
+        sendMouse(c.Command1, QEvent::MouseButtonPress, 1000);
+        sendMouse(c.Command1, QEvent::MouseButtonRelease, 1080);
+    });
+    t_->app.showModal(c);
+    QVERIFY(!c.isVisible());
+    sendMouse(window.start, QEvent::MouseButtonPress, 1160);
+    sendMouse(window.start, QEvent::MouseButtonDblClick, 1160);
+    sendMouse(window.start, QEvent::MouseButtonRelease, 1240);
+    QCOMPARE(window.clicks, 0);
+
+    sendMouse(window.start, QEvent::MouseButtonPress, 3000);
+    sendMouse(window.start, QEvent::MouseButtonRelease, 3080);
+    QCOMPARE(window.clicks, 1);
+}
+
+// Shown as the program shows it, a card keeps the mouse and the keys from
+// its window, but not the close box: behind a modal window the close
+// request of the window manager is dropped, and a teacher at the bell could
+// not end the program. Closing the window takes the card with it.
+void TestResultCards::windowUnderTheCardKeepsItsCloseBox()
+{
+    Window window;
+    ResultCard& c = t_->app.winGame();
+    c.placeOver(*window.panel, 344, 404);
+    bool blocked = true;
+    QTimer::singleShot(0, &window, [&] {
+        blocked = QGuiApplication::modalWindow() != nullptr;
+        QTest::mouseClick(window.start, Qt::LeftButton);
+        QTest::keyClick(window.start, Qt::Key_Space);
+        window.close();
+    });
+    QTimer::singleShot(5000, &c, &QWidget::hide);  // never wait for ever
+    c.exec();
+    QVERIFY(!blocked);
+    QCOMPARE(window.clicks, 0);
+    QCOMPARE(window.closes, 1);
+    QVERIFY(!c.isVisible());
 }
 
 QTEST_MAIN(TestResultCards)

@@ -104,11 +104,11 @@ inline void setPlayersAndTopic(TestApp& t, const QString& playerA, const QString
 
 // Starts the program, waits for the menu's cover to open and presses the
 // game's button; the opening sequence runs 520 ms later.
-inline void openFromMenu(TestApp& t, int game)
+inline void openFromMenu(TestApp& t, Game game)
 {
     t.app.Main();
     t.clock.advance(5000);
-    QTest::mouseClick(t.app.menu().SelectGame[game - 1], Qt::LeftButton);
+    QTest::mouseClick(t.app.menu().SelectGame.at(game), Qt::LeftButton);
     t.clock.advance(520);
 }
 

@@ -51,7 +51,7 @@ private:
     {
         setPlayersAndTopic(*t_, "Ana", playerB);
         t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, 3);
+        openFromMenu(*t_, Game::Connections);
         return t_->app.game<Connections>();
     }
     // "Comenzar" with square s showing word s and word label j showing word
@@ -204,7 +204,8 @@ void TestConnections::twoPeoplePlayToTheEnd()
     t_->clock.advance(1);
     QCOMPARE(cards_, QStringList{card});
     QCOMPARE(colour_, colour);
-    QCOMPARE(place_, c.frame.Background->mapToGlobal(QPoint(336, 476)));
+    // Measured from the window's outer corner, title bar included.
+    QCOMPARE(place_, c.frameGeometry().topLeft() + c.frame.Background->pos() + QPoint(336, 476));
     QCOMPARE(t_->player.fileNames().last(), sound);
     QCOMPARE(c.CurrentName, card.section(' ', 2, 2));
     QVERIFY(boardCleared(c));

@@ -31,7 +31,7 @@ private:
     Memory& openStopped()
     {
         setPlayersAndTopic(*t_, "Ana", "Bea");
-        openFromMenu(*t_, 2);
+        openFromMenu(*t_, Game::Memory);
         return memory();
     }
     bool stopped()
@@ -87,14 +87,14 @@ void TestFrame::openingSequence()
     if (answers == "cancel")
         cancel(*t_);
 
-    openFromMenu(*t_, 2);
+    openFromMenu(*t_, Game::Memory);
     QCOMPARE(t_->modal.shown, dialogs);
     QVERIFY(t_->modal.unexpected.isEmpty());
     if (answers.startsWith("names"))
         QVERIFY(!keyBoxesShown);  // this game asks for names only
     if (!backAtMenu) {
         QVERIFY(stopped());
-        QCOMPARE(s.CurrentGame, 2);
+        QCOMPARE(s.CurrentGame, std::optional(Game::Memory));
         QCOMPARE(s.PlayerBName, "Bea");
         QCOMPARE(s.Words[0], "el sol");
         return;
@@ -105,7 +105,7 @@ void TestFrame::openingSequence()
     }
     QVERIFY(t_->app.menu().isVisible());
     QVERIFY(!memory().isVisible());
-    QCOMPARE(s.CurrentGame, 0);
+    QVERIFY(!s.CurrentGame);
 }
 
 void TestFrame::bar_data()
@@ -159,7 +159,7 @@ void TestFrame::startWithoutTopicAsksForOne()
     t_->state().PlayerAName = "Ana";
     t_->state().PlayerBName = "Bea";
     t_->modal.respond([](QDialog& chooser) { chooser.hide(); });
-    openFromMenu(*t_, 2);
+    openFromMenu(*t_, Game::Memory);
     QVERIFY(stopped());
 
     Memory& m = memory();
@@ -183,13 +183,13 @@ void TestFrame::changeWordsWithNoUsableSetGoesBack()
     QTest::mouseClick(m.frame.Command4, Qt::LeftButton);
     QVERIFY(t_->app.menu().isVisible());
     QVERIFY(!m.isVisible());
-    QCOMPARE(t_->state().CurrentGame, 0);
+    QVERIFY(!t_->state().CurrentGame);
 }
 
 void TestFrame::optionsAndNotesOpenTheirDialogs()
 {
     Memory& m = openStopped();
-    int gameSeenByHelp = 0;
+    std::optional<Game> gameSeenByHelp;
     t_->modal.respond([](QDialog& options) { options.hide(); });
     t_->modal.respond([&](QDialog& help) {
         gameSeenByHelp = t_->state().CurrentGame;
@@ -198,7 +198,7 @@ void TestFrame::optionsAndNotesOpenTheirDialogs()
     QTest::mouseClick(m.frame.Command5, Qt::LeftButton);
     QTest::mouseClick(m.frame.Command7, Qt::LeftButton);
     QCOMPARE(t_->modal.shown, (QStringList{"Options", "Help"}));
-    QCOMPARE(gameSeenByHelp, 2);
+    QCOMPARE(gameSeenByHelp, std::optional(Game::Memory));
     QVERIFY(stopped());
 }
 
@@ -285,7 +285,7 @@ void TestFrame::windowStateTravelsWithTheGame()
     menu.setWindowState(Qt::WindowMaximized);
     const int musicBefore = musicPlays();
 
-    QTest::mouseClick(menu.SelectGame[1], Qt::LeftButton);
+    QTest::mouseClick(menu.SelectGame.at(Game::Memory), Qt::LeftButton);
     QCOMPARE(t_->player.fileNames().value(t_->player.played.size() - 1), "Blank.wav");  // the music stops
     QVERIFY(memory().isMaximized());
     QVERIFY(memory().isVisible());
@@ -299,13 +299,13 @@ void TestFrame::windowStateTravelsWithTheGame()
     QVERIFY(menu.isVisible());
     QVERIFY(!menu.isMaximized());
     QVERIFY(!memory().isVisible());
-    QCOMPARE(t_->state().CurrentGame, 0);
+    QVERIFY(!t_->state().CurrentGame);
     t_->clock.advance(20);  // the music resumes at once
     QCOMPARE(musicPlays(), musicBefore + 1);
 
     // A minimised game leaves the menu as it was.
     menu.setWindowState(Qt::WindowMaximized);
-    QTest::mouseClick(menu.SelectGame[1], Qt::LeftButton);
+    QTest::mouseClick(menu.SelectGame.at(Game::Memory), Qt::LeftButton);
     t_->clock.advance(520);
     memory().setWindowState(Qt::WindowMinimized);
     QTest::mouseClick(memory().frame.Command8, Qt::LeftButton);

@@ -8,20 +8,32 @@
 #include "games/frame/ClickLabel.h"
 #include "games/frame/GameFrame.h"
 
+#include "app/Look.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
 
 class FakeGame : public QWidget, private FrameGame {
 public:
-    FakeGame(App& app, Game game) : frame(app, *this, game, *this) {}
+    FakeGame(App& app, Game game)
+        : frame(app, *this, gameInfo(game), *this), Ticking(app.clock(), 10000, [this] { calls << "tick"; })
+    {
+        frame.ownTimers({&Ticking});
+    }
     GameFrame frame;
+    Timer Ticking;  // handed to the frame, running from "Comenzar" on
     QStringList calls;
 
 private:
-    void StartAction() override { calls << "StartAction"; }
-    void StopAction() override { calls << "StopAction"; }
+    void StartAction() override
+    {
+        calls << "StartAction";
+        Ticking.start();
+    }
+    void StopAction() override { calls << (Ticking.isActive() ? "StopAction, timer running" : "StopAction"); }
     void showBoard(bool shown) override { calls << (shown ? "board shown" : "board hidden"); }
     void afterOptions() override { calls << "afterOptions"; }
     void afterPlayerSetUp() override { calls << "afterPlayerSetUp"; }
@@ -47,6 +59,8 @@ private slots:
     void stopOwnsTheFramesPart();
     void optionsHook();
     void enterPressesTheFocusedButton();
+    void comenzarHasTheFocusWhenStopped();
+    void longWordsFitTheirLabels();
     void secondHalfOfADoubleClickIsNoClick();
 
 private:
@@ -54,7 +68,7 @@ private:
     FakeGame& open(Game game)
     {
         game_ = std::make_unique<FakeGame>(t_->app, game);
-        t_->state().CurrentGame = numberOf(game);
+        t_->state().CurrentGame = game;
         game_->frame.openingTimer().start();
         game_->show();
         t_->clock.advance(600);
@@ -173,7 +187,10 @@ void TestFrameGame::stopOwnsTheFramesPart()
     g.frame.showTurn();
     g.frame.Timer3.start();
     QTest::mouseClick(g.frame.Command2, Qt::LeftButton);
+    // The game's timers are stopped before its own part of the stop.
     QCOMPARE(g.calls, (QStringList{"StartAction", "StopAction", "board shown"}));
+    t_->clock.advance(20000);
+    QCOMPARE(g.calls.last(), "board shown");
     QVERIFY(!g.frame.Timer3.isActive());
     QVERIFY(g.frame.Command1->isVisible() && !g.frame.Command2->isVisible());
     QVERIFY(!g.frame.PlayerName->isVisible());
@@ -202,6 +219,43 @@ void TestFrameGame::enterPressesTheFocusedButton()
     QTest::keyClick(g.frame.Command2, Qt::Key_Enter);
     QCOMPARE(g.calls.last(), "board shown");
     QVERIFY(g.frame.Command1->isVisible());
+}
+
+// After the opening and after every stop "Comenzar" has the focus, so that
+// Return or Space starts the next game without a Tab first. The game's own
+// stop runs while "Comenzar" is still hidden: a focus given there is lost.
+void TestFrameGame::comenzarHasTheFocusWhenStopped()
+{
+    setPlayersAndTopic(*t_, "Ana", "Bea");
+    FakeGame& g = open(Game::Memory);
+    QApplication::setActiveWindow(&g);
+    QCOMPARE(QApplication::focusWidget(), g.frame.Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(g.frame.Command2->isVisible());
+    g.frame.Command2->setFocus();
+    QTest::keyClick(g.frame.Command2, Qt::Key_Space);  // as the end of a game stops it
+    QCOMPARE(QApplication::focusWidget(), g.frame.Command1);
+    g.calls.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(g.calls, QStringList{"StartAction"});
+}
+
+// A teacher's word of 38 letters is shown whole, in smaller letters, in
+// every word label the frame fills; a short word keeps its size.
+void TestFrameGame::longWordsFitTheirLabels()
+{
+    setPlayersAndTopic(*t_, "Ana", "Bea");
+    FakeGame& g = open(Game::Connections);
+    QLabel square(g.frame.Background);
+    square.setGeometry(0, 0, 246, 33);  // a word of "Tres en raya"
+    giveBorder(square);
+    t_->state().Words[0] = "el desoxirribonucleico de los pingüinos";
+    for (QLabel* label : {static_cast<QLabel*>(g.frame.ViewerWord), &square}) {
+        g.frame.showWord(*label, 0);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
+    }
+    g.frame.showWord(*g.frame.ViewerWord, 1);
+    QCOMPARE(g.frame.ViewerWord->font().pixelSize(), comicFont(22).pixelSize());
 }
 
 void TestFrameGame::secondHalfOfADoubleClickIsNoClick()

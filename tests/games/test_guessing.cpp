@@ -13,6 +13,7 @@
 #include "widgets/OnScreenKeyboard.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -41,13 +42,15 @@ private slots:
     void typingTakesTheWordsCapitals_data();
     void typingTakesTheWordsCapitals();
     void wordListShowsWhenAsked();
+    void keyboardAloneGameAfterGame();
+    void longWordsStayInTheirPlaces();
 
 private:
     Guessing& openWith(const QString& playerB, int difficulty = 2)
     {
         setPlayersAndTopic(*t_, "Ana", playerB);
         t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, 4);
+        openFromMenu(*t_, Game::Guessing);
         Guessing& g = t_->app.game<Guessing>();
         QApplication::setActiveWindow(&g);  // so that the answer box can hold the focus
         return g;
@@ -249,6 +252,8 @@ void TestGuessing::typingTakesTheWordsCapitals_data()
         << u"el árbol"_qs << true << u"<árbol>"_qs << u"el árbol"_qs << true;
     QTest::newRow("an accent key where the word has a capital")
         << u"Ávila"_qs << false << u"<á>vila"_qs << u"Ávila"_qs << true;
+    QTest::newRow("accented capitals typed where the word has small letters")
+        << u"el día"_qs << false << u"DÍA"_qs << u"el día"_qs << true;
     QTest::newRow("on-screen ñ") << u"la montaña"_qs << false << u"<montaña>"_qs << u"la montaña"_qs << true;
     QTest::newRow("a trailing blank is wrong") << "el sol" << false << "sol " << "el sol " << false;
     QTest::newRow("past the end, letters stay as typed") << "el sol" << false << "solES" << "el solES" << false;
@@ -305,6 +310,59 @@ void TestGuessing::wordListShowsWhenAsked()
     t_->state().HideUsedWords = false;
     start(g);
     QVERIFY(!g.Picture1->isVisible());
+}
+
+// Two whole games with the keyboard alone: Return starts, Return gives each
+// answer and Return on "Siguiente" goes on; the winner's card sits over the
+// window every time, also after the window was moved between games.
+void TestGuessing::keyboardAloneGameAfterGame()
+{
+    Guessing& g = openWith("Bea");
+    const SharedState& s = t_->state();
+    const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    for (int game = 0; game < 2; ++game) {
+        g.move(40 + 200 * game, 30);
+        for (int w = 0; w < PictureCount; ++w)
+            t_->random.script.push_back(drawOf(w));
+        QCOMPARE(QApplication::focusWidget(), g.frame.Command1);
+        enter();
+        for (int turn = 0; turn < PictureCount; ++turn) {
+            const QString& word = s.Words[hidden(g)];
+            type(g.TextBox, word.mid(prefilledArticle(word).size()));
+            enter();
+            t_->clock.advance(JudgeMs);
+            if (turn == PictureCount - 1)
+                break;
+            QCOMPARE(QApplication::focusWidget(), g.Command10);
+            enter();
+        }
+        QRect card;
+        t_->modal.respond([&card](QDialog& dialog) {
+            card = dialog.geometry();
+            QTest::keyClick(static_cast<ResultCard&>(dialog).Command1, Qt::Key_Return);
+        });
+        t_->clock.advance(ResultMs);
+        const QRect window = g.frameGeometry();
+        QCOMPARE(card.top(), window.top() + g.frame.Background->y() + 327);
+        QVERIFY(qAbs(card.center().x() - window.center().x()) <= 1);
+        QVERIFY(stopped(g));
+    }
+}
+
+// A teacher's very long word is written smaller in the word list, which
+// stays left of the picture, and in the answer boxes, which show it whole.
+void TestGuessing::longWordsStayInTheirPlaces()
+{
+    Guessing& g = openWith("El ordenador");
+    SharedState& s = t_->state();
+    s.HideUsedWords = true;
+    s.Words[0] = "el ferrocarril metropolitano largo";
+    s.WordsUpper[0] = capitalWord(s.Words[0]);
+    start(g);
+    QVERIFY(g.Picture1->geometry().right() < g.PictureBox->x());
+    QCOMPARE(g.Picture1->width(), g.WordList->width() + 20);
+    for (QWidget* box : {static_cast<QWidget*>(g.TextBox), static_cast<QWidget*>(g.AnswerBox)})
+        QVERIFY(QFontMetrics(box->font()).horizontalAdvance(s.Words[0]) < g.AnswerBox->width());
 }
 
 QTEST_MAIN(TestGuessing)

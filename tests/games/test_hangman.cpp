@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 constexpr int FirstTopic = 1;
 constexpr int SecondTopic = 46;
 const QStringList FirstWords{"la banana", "La Sal", "el niño", "EL ÁRBOL", "el pingüino",
-                             "la bicicleta de montaña de carreras", "el sol", "el pan", "la mesa"};
+                             "la bicicleta de montaña de carreras", "el sol", "el pan", "el ping-pong"};
 const QStringList SecondWords{"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"};
 
 QColor colour(int i)
@@ -88,7 +89,7 @@ private slots:
         t_ = std::make_unique<TestApp>(folder_.path());
         t_->app.Main();
         t_->clock.advance(5000);
-        QTest::mouseClick(t_->app.menu().SelectGame[5], Qt::LeftButton);
+        QTest::mouseClick(t_->app.menu().SelectGame.at(Game::Hangman), Qt::LeftButton);
         t_->clock.advance(20);
         t_->player.played.clear();
     }
@@ -100,7 +101,11 @@ private slots:
     void eighthWrongLetterLosesAndSwings();
     void completingTheWordWins();
     void usedLettersAreIgnored();
-    void aLetterDuringTheCheckIsOnlySpoken();
+    void lettersTypedFastWaitTheirTurn();
+    void hyphenOfTheWordIsNoHiddenLetter();
+    void doubleClickOnTheResultStartsNoGame();
+    void nothingHappensAfterParar_data();
+    void nothingHappensAfterParar();
     void longWordLineShrinksToFit();
     void twoGamesNeverShareATopicAndSkipAMissingOne();
     void menuForgetsTheTopic();
@@ -123,7 +128,7 @@ private:
     {
         t_->modal.respond([](QDialog& card) { clickButton(card, "OK"); });
     }
-    QString wordLine() const { return t_->app.game<Hangman>().Label1->text(); }
+    QString wordLine() const { return t_->app.game<Hangman>().ShownText; }
     QStringList sounds() const { return t_->player.fileNames(); }
 
     HangmanFolder folder_;
@@ -300,18 +305,110 @@ void TestHangman::usedLettersAreIgnored()
     QCOMPARE(wordLine(), "- -   s - - ");
 }
 
-void TestHangman::aLetterDuringTheCheckIsOnlySpoken()
+// A child who types faster than a letter is checked loses none: each letter
+// typed meanwhile waits, its button held down, and is then spoken and
+// checked in turn, at the usual 0.2 s and 0.9 s. A letter already waiting
+// counts once; once the game is decided the rest are let go.
+void TestHangman::lettersTypedFastWaitTheirTurn()
 {
     Hangman& h = game();
     start(6);  // el sol
-    QTest::mouseClick(h.Letter('O'), Qt::LeftButton);
+    QTest::keyClick(h.focusWidget(), 'o');
     t_->clock.advance(300);
-    QTest::mouseClick(h.Letter('X'), Qt::LeftButton);
-    t_->clock.advance(600);
-    // The check tests the letter clicked last; the first stays free.
-    QCOMPARE(sounds(), (QStringList{"Alphabet79.wav", "Alphabet88.wav", "error.wav"}));
-    QVERIFY(h.Letter('O')->isEnabled());
-    QVERIFY(!h.Letter('X')->isEnabled());
+    QTest::keyClick(h.focusWidget(), 'x');
+    QTest::keyClick(h.focusWidget(), 'o');
+    QTest::keyClick(h.focusWidget(), 's');
+    QTest::keyClick(h.focusWidget(), 'x');
+    QVERIFY(h.Letter('X')->isDown() && h.Letter('S')->isDown());
+    t_->clock.advance(599);
+    QCOMPARE(sounds(), QStringList{"Alphabet79.wav"});
+    t_->clock.advance(1 + 200);
+    QCOMPARE(sounds(), (QStringList{"Alphabet79.wav", "dingdong.wav", "Alphabet88.wav"}));
+    QVERIFY(!h.Letter('O')->isEnabled() && !h.Letter('X')->isDown());
+    t_->clock.advance(700 + 900);
+    QCOMPARE(sounds(), (QStringList{"Alphabet79.wav", "dingdong.wav", "Alphabet88.wav", "error.wav",
+                                    "Alphabet83.wav", "dingdong.wav"}));
+    QCOMPARE(wordLine(), "- -   s o - ");
+    QCOMPARE(h.Word.WrongGuesses, 1);
+    for (char used : {'O', 'X', 'S'})
+        QVERIFY(!h.Letter(used)->isEnabled() && !h.Letter(used)->isDown());
+
+    // The last letters of the word, and one more waiting when it is done.
+    QTest::keyClick(h.focusWidget(), 'e');
+    QTest::keyClick(h.focusWidget(), 'l');
+    QTest::keyClick(h.focusWidget(), 'z');
+    t_->clock.advance(1800);
+    QCOMPARE(wordLine(), "e l   s o l ");
+    QVERIFY(h.Letter('Z')->isEnabled() && !h.Letter('Z')->isDown());
+    QCOMPARE(h.Word.WrongGuesses, 1);
+}
+
+// "el ping-pong": the word's own hyphen is drawn apart from the hyphens of
+// the hidden letters, in the figure's blue.
+void TestHangman::hyphenOfTheWordIsNoHiddenLetter()
+{
+    Hangman& h = game();
+    start(8);  // el ping-pong
+    click('P');
+    QCOMPARE(wordLine(), "- -   p - - - - p - - - ");
+    const QString line = h.Label1->text();
+    QCOMPARE(line.count("color:#0000FF"), 1);
+    QTextDocument shown;
+    shown.setHtml(line);
+    QCOMPARE(shown.toPlainText().replace(QChar::Nbsp, u' '), wordLine());
+}
+
+// The result card's "OK" lies over "Comenzar": the second click of a
+// double-click on "OK" must not start a new game.
+void TestHangman::doubleClickOnTheResultStartsNoGame()
+{
+    Hangman& h = game();
+    start(6);  // el sol
+    for (char letter : {'E', 'L', 'S', 'O'})
+        click(letter);
+    WinGame& card = t_->app.winGame();
+    t_->modal.respond([&card](QDialog&) { QTest::mouseClick(card.Command1, Qt::LeftButton); });
+    t_->clock.advance(3000);
+    QVERIFY(h.frame.Command1->isVisible());
+    QTest::mouseDClick(h.frame.Command1, Qt::LeftButton);
+    QTest::mouseRelease(h.frame.Command1, Qt::LeftButton);
+    QVERIFY(h.frame.Command1->isVisible());
+    QCOMPARE(h.Label1->text(), "");
+}
+
+void TestHangman::nothingHappensAfterParar_data()
+{
+    // The letters clicked before "Parar", and how long after the last one.
+    QTest::addColumn<QByteArray>("letters");
+    QTest::addColumn<int>("waitMs");
+    QTest::newRow("letter being said") << QByteArray("S") << 0;
+    QTest::newRow("letter being checked") << QByteArray("S") << 300;
+    QTest::newRow("last letter, before the answer") << QByteArray("SOEL") << 900;
+    QTest::newRow("lost, swinging") << QByteArray("ABCDFGHI") << 900;
+    QTest::newRow("answer shown, before the result") << QByteArray("ABCDFGHI") << 2200;
+}
+
+// Whatever the game is waiting for, "Parar" ends it: no letter is said or
+// checked, the figure stops, no answer and no result come.
+void TestHangman::nothingHappensAfterParar()
+{
+    QFETCH(QByteArray, letters);
+    QFETCH(int, waitMs);
+    Hangman& h = game();
+    start(6);  // el sol
+    for (int i = 0; i < letters.size() - 1; ++i)
+        click(letters[i]);
+    QTest::mouseClick(h.Letter(letters.back()), Qt::LeftButton);
+    t_->clock.advance(waitMs);
+    QTest::mouseClick(h.frame.Command2, Qt::LeftButton);
+    const QStringList heard = sounds();
+    t_->clock.advance(10000);
+    QCOMPARE(sounds(), heard);
+    QVERIFY(t_->modal.shown.isEmpty());
+    QCOMPARE(wordLine(), "");
+    QVERIFY(h.PictureBox->pixmap().isNull());
+    for (ManBox* box : h.HangmanFrame->Man)
+        QVERIFY(box->isHidden());
 }
 
 void TestHangman::longWordLineShrinksToFit()
@@ -349,7 +446,7 @@ void TestHangman::menuForgetsTheTopic()
     QTest::mouseClick(game().frame.Command8, Qt::LeftButton);
     QVERIFY(t_->app.menu().isVisible());
     QVERIFY(!game().isVisible());
-    QCOMPARE(t_->state().CurrentGame, 0);
+    QVERIFY(!t_->state().CurrentGame);
     QVERIFY(t_->state().Words[0].isEmpty());
     QCOMPARE(t_->state().TopicIndex, -1);
 }

@@ -13,6 +13,7 @@ private slots:
     void reveal_data();
     void reveal();
     void eighthWrongLetterLoses();
+    void eachLetterIsPlayedOnce();
 };
 
 void TestHangmanRules::hiddenFromTheStart_data()
@@ -89,6 +90,24 @@ void TestHangmanRules::eighthWrongLetterLoses()
     QVERIFY(!game.guessed());
     game.revealAll();
     QVERIFY(game.guessed());
+}
+
+void TestHangmanRules::eachLetterIsPlayedOnce()
+{
+    HangmanWord game;
+    game.begin("el sol");
+    QVERIFY(!game.used('L') && !game.used('Z'));
+    QVERIFY(game.reveal('L'));
+    QVERIFY(!game.reveal('Z'));
+    QVERIFY(game.used('L') && game.used('Z') && !game.used('S'));
+    // Played again, a letter changes nothing: no second wrong letter.
+    QVERIFY(!game.reveal('L'));
+    QVERIFY(!game.reveal('Z'));
+    QCOMPARE(game.RevealedWord, "-l --l");
+    QCOMPARE(game.WrongGuesses, 1);
+    // A new word frees every letter.
+    game.begin("el sol");
+    QVERIFY(!game.used('L') && !game.used('Z'));
 }
 
 QTEST_GUILESS_MAIN(TestHangmanRules)

@@ -11,6 +11,12 @@
 #include "support/TestApp.h"
 #include "widgets/OnScreenKeyboard.h"
 
+#include "core/Topics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +41,33 @@ int openPieces(const JigsawPicture& picture)
     return open;
 }
 
+// A program folder with one topic, number 5, whose first words are the ones
+// a test needs; every word has a picture.
+constexpr int ChosenTopic = 5;
+class OneTopicFolder {
+public:
+    explicit OneTopicFolder(const QStringList& firstWords)
+    {
+        QStringList words = firstWords;
+        while (words.size() < 9)
+            words << QString("la palabra %1").arg(words.size());
+        const QDir root(dir_.path());
+        root.mkpath("Pictures/cinco");
+        QFile list(root.filePath("Words_s.txt"));
+        if (!list.open(QIODevice::WriteOnly))
+            qFatal("cannot write the word list");
+        list.write((TopicTitleOf(ChosenTopic) + ",cinco," + words.join(',') + "\r\n").toUtf8());
+        QImage picture(250, 180, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        for (int i = 0; i < 9; ++i)
+            picture.save(root.filePath(QString("Pictures/cinco/cinco%1.jpg").arg(i)), "PNG");
+    }
+    QString path() const { return dir_.path() + "/"; }
+
+private:
+    QTemporaryDir dir_;
+};
+
 }  // namespace
 
 class TestJigsaw : public QObject {
@@ -50,6 +83,8 @@ private slots:
     void puzzleOpensUnderTheBlind();
     void wrongAnswerKeepsTheRightLettersAndOpensAPiece();
     void capitalLettersGiveNoArticle();
+    void capitalsTakeAccentsAndStepOverBlanks();
+    void longAnswerShowsWhole();
     void menuForgetsTheTopic();
     void nothingToLoadGoesBackToTheMenu();
 
@@ -58,7 +93,7 @@ private:
     {
         t_->app.Main();
         t_->clock.advance(5000);
-        QTest::mouseClick(t_->app.menu().SelectGame[6], Qt::LeftButton);
+        QTest::mouseClick(t_->app.menu().SelectGame.at(Game::Jigsaw), Qt::LeftButton);
         t_->clock.advance(520);
         return t_->app.game<Jigsaw>();
     }
@@ -238,16 +273,53 @@ void TestJigsaw::capitalLettersGiveNoArticle()
     QCOMPARE(j.AccentChars->key(241)->text(), QString("Ñ"));
 }
 
+// In capitals a child types "eldíadereyes" as it comes: the accented letter
+// takes its capital, and the letters after a blank go past it, so the
+// answer is right at the first attempt.
+void TestJigsaw::capitalsTakeAccentsAndStepOverBlanks()
+{
+    const OneTopicFolder folder({u"el día de reyes"_qs});
+    t_ = std::make_unique<TestApp>(folder.path());
+    t_->state().CapitalLetters = true;
+    Jigsaw& j = open();
+    t_->random.script = {drawing(ChosenTopic, 78), drawing(0, 9)};
+    start(j);
+    t_->clock.advance(BlindMs);
+    QCOMPARE(j.AnswerText, u"EL DÍA DE REYES"_qs);
+    typeAnswer(j, u"eldía"_qs);
+    QTest::mouseClick(j.Picture3->key('D'), Qt::LeftButton);  // an on-screen letter over a blank too
+    typeAnswer(j, u"ereyes"_qs);
+    QCOMPARE(j.TextBox->text(), u"EL DÍA DE REYES"_qs);
+    enter(j);
+    QVERIFY(j.PuzzleSolved);
+    QCOMPARE(j.AttemptNumber, 1);
+    QTest::mouseClick(j.frame.Command2, Qt::LeftButton);  // the folder has no second topic to go on with
+}
+
+// An answer of 36 characters is written smaller, so that it shows whole in
+// the box; a short one keeps the size of its length.
+void TestJigsaw::longAnswerShowsWhole()
+{
+    const QString longWord = "la bicicleta de montaña con cestillo";
+    const OneTopicFolder folder({longWord});
+    t_ = std::make_unique<TestApp>(folder.path());
+    Jigsaw& j = open();
+    t_->random.script = {drawing(ChosenTopic, 78), drawing(0, 9)};
+    start(j);
+    QCOMPARE(j.AnswerText.size(), 36);
+    QVERIFY(QFontMetrics(j.TextBox->font()).horizontalAdvance(longWord) < j.TextBox->width() - 4);
+}
+
 void TestJigsaw::menuForgetsTheTopic()
 {
     Jigsaw& j = open();
     QVERIFY(j.isVisible());
-    QCOMPARE(t_->state().CurrentGame, 7);
+    QCOMPARE(t_->state().CurrentGame, std::optional(Game::Jigsaw));
     t_->state().TopicIndex = 4;
     QTest::mouseClick(j.frame.Command8, Qt::LeftButton);
     QVERIFY(!j.isVisible());
     QVERIFY(t_->app.menu().isVisible());
-    QCOMPARE(t_->state().CurrentGame, 0);
+    QVERIFY(!t_->state().CurrentGame);
     QVERIFY(t_->state().Words[0].isEmpty());
     QCOMPARE(t_->state().TopicIndex, -1);
 }

@@ -123,7 +123,16 @@ void TestJigsawRules::typing_data()
     QTest::newRow("letter takes the word's case") << "EL SOL" << "|?? ???" << "e" << "E|? ???" << false;
     QTest::newRow("capital made small") << "el sol" << "|?? ???" << "E" << "e|? ???" << false;
     QTest::newRow("accent typed as is") << "la canción" << "la canci|?n" << "ó" << "la canció|n" << false;
-    QTest::newRow("letter over a space") << "el sol" << "el| ???" << "s" << "el |???" << false;
+    // Typed on the keyboard in capitals, an accented letter or ñ takes the
+    // capital form too, and a capital one the small form.
+    QTest::newRow("accent takes the capital") << "EL DÍA" << "EL D|?A" << "í" << "EL DÍ|A" << false;
+    QTest::newRow("ñ takes the capital") << "EL NIÑO" << "EL NI|?O" << "ñ" << "EL NIÑ|O" << false;
+    QTest::newRow("capital accent made small") << "el día" << "el d|?a" << "Í" << "el dí|a" << false;
+    // A letter where the word has a blank or a hyphen goes on to the next
+    // letter, as after the article written out.
+    QTest::newRow("letter over a space") << "el sol" << "el| ???" << "s" << "el s|??" << false;
+    QTest::newRow("letter over a hyphen") << "ping-pong" << "ping|-????" << "p" << "ping-p|???" << false;
+    QTest::newRow("letter after the last") << "sol!" << "sol|!" << "x" << "sol!|" << false;
     QTest::newRow("the space itself") << "el sol" << "el| ???" << " " << "el |???" << false;
     QTest::newRow("space at a letter beeps") << "el sol" << "el |???" << " " << "el |???" << true;
     QTest::newRow("digit beeps") << "el sol" << "el |???" << "1" << "el |???" << true;
@@ -146,12 +155,12 @@ void TestJigsawRules::typing_data()
 
     QTest::newRow("button S, small word") << "el sol" << "el |???" << "Letter S" << "el s|??" << false;
     QTest::newRow("button S, capital word") << "EL SOL" << "EL |???" << "Letter S" << "EL S|??" << false;
-    QTest::newRow("button over a space") << "el sol" << "el| ???" << "Letter S" << "el |???" << false;
+    QTest::newRow("button over a space") << "LA PATA" << "LA| ????" << "Letter P" << "LA P|???" << false;
     QTest::newRow("button at the end") << "el sol" << "el sol|" << "Letter S" << "el sol|" << false;
     QTest::newRow("button ó, small word") << "la canción" << "la canci|?n" << "Char 243" << "la canció|n" << false;
     QTest::newRow("button ó, capital word") << "LA CANCIÓN" << "LA CANCI|?N" << "Char 243" << "LA CANCIÓ|N" << false;
     QTest::newRow("button ó, capital accented") << "ÓPERA" << "|?????" << "Char 243" << "Ó|????" << false;
-    QTest::newRow("button ó over a space beeps") << "el sol" << "el| ???" << "Char 243" << "el |???" << true;
+    QTest::newRow("button ó over a space") << "el sol" << "el| ???" << "Char 243" << "el ó|??" << false;
     QTest::newRow("button ó at the end") << "el sol" << "el sol|" << "Char 243" << "el sol|" << false;
 }
 

@@ -13,6 +13,8 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A random number that draws card c out of 18.
@@ -43,6 +45,8 @@ private slots:
     void computerTakesAPairItKnows();
     void refusedClicksChangeNothing();
     void stopDuringTheWaitTurnsCardsBack();
+    void nothingHappensAfterParar_data();
+    void nothingHappensAfterParar();
     void cardsShowTheSecondPictureOrThePlaceholder();
 
 private:
@@ -52,7 +56,7 @@ private:
     {
         setPlayersAndTopic(*t_, "Ana", playerB);
         t_->state().Difficulty = difficulty;
-        openFromMenu(*t_, 2);
+        openFromMenu(*t_, Game::Memory);
         return t_->app.game<Memory>();
     }
     void start(Memory& m)
@@ -258,7 +262,7 @@ void TestMemory::computerTakesAPairItKnows()
     click(m, 1);
     pressOnCard();
     t_->clock.advance(1700);
-    QCOMPARE(cards_.last(), u"¡ Qué pena !  / El ordenador juega."_qs);
+    QCOMPARE(cards_.last(), u"¡ Qué pena !  / El ordenador juega."_s);
     QCOMPARE(toolTips_.last(), " Bad luck!  /  Computer's turn. ");
     // The computer: card 2 after 0.5 s, card 3 1.8 s later, the verdict 1.7 s after that.
     t_->random.script = {drawing(2), drawing(3)};
@@ -277,7 +281,7 @@ void TestMemory::computerTakesAPairItKnows()
     t_->clock.advance(1699);
     QCOMPARE(cards_.size(), 1);
     t_->clock.advance(1);
-    QCOMPARE(cards_.last(), u"¡ Qué pena !  / Ana juega."_qs);
+    QCOMPARE(cards_.last(), u"¡ Qué pena !  / Ana juega."_s);
     QCOMPARE(toolTips_.last(), " Bad luck!  /  Ana's turn.");
 
     // Cards 0 and 9, the pair of word 0, have now been seen once each.
@@ -292,14 +296,14 @@ void TestMemory::computerTakesAPairItKnows()
     QCOMPARE(m.ComputerSecond, taken ? 9 : 6);
     t_->clock.advance(1720);
     if (taken) {
-        QCOMPARE(cards_.last(), u"Bravo, El ordenador! / ¡ Inténtolo de nuevo !"_qs);
+        QCOMPARE(cards_.last(), u"Bravo, El ordenador! / ¡ Inténtolo de nuevo !"_s);
         QCOMPARE(toolTips_.last(), " Well done, computer!  /  Have another go. ");
         QCOMPARE(cardColours_.last(), PlayerBColour);
         QCOMPARE(shownColour(m.PictureBox[9]), GameFixture::RedColour);
         QCOMPARE(t_->state().PointsB, 1);
         QVERIFY(t_->clock.isArmed(m.Timer4));  // and plays again
     } else {
-        QCOMPARE(cards_.last(), u"¡ Qué pena !  / Ana juega."_qs);
+        QCOMPARE(cards_.last(), u"¡ Qué pena !  / Ana juega."_s);
         QVERIFY(t_->state().InputReady);
     }
 }
@@ -361,6 +365,42 @@ void TestMemory::stopDuringTheWaitTurnsCardsBack()
     QCOMPARE(t_->state().CardOrder[17], 0);
 }
 
+void TestMemory::nothingHappensAfterParar_data()
+{
+    QTest::addColumn<QString>("waitingFor");
+    QTest::newRow("the judging of two cards") << "Timer2";
+    QTest::newRow("the computer's first card") << "Timer4";
+    QTest::newRow("the computer's second card") << "Timer5";
+    QTest::newRow("the taking of a pair") << "Timer6";
+}
+
+// A game against the computer at the moment it waits for one of its timers:
+// after "Parar" no card turns, no card comes up and no sound is played.
+void TestMemory::nothingHappensAfterParar()
+{
+    QFETCH(QString, waitingFor);
+    Memory& m = openWithPlayers(ComputerName, 3);
+    const std::map<QString, Timer*> timers{
+        {"Timer2", &m.Timer2}, {"Timer4", &m.Timer4}, {"Timer5", &m.Timer5}, {"Timer6", &m.Timer6}};
+    Timer& awaited = *timers.at(waitingFor);
+    t_->modal.failOnUnexpected = false;  // every card is closed as soon as it shows
+    start(m);
+    for (int step = 0; step < 20000 && !t_->clock.isArmed(awaited); ++step) {
+        if (t_->state().InputReady)
+            turnFirstTwoFaceDown(m);
+        else
+            t_->clock.advance(10);
+    }
+    QVERIFY(t_->clock.isArmed(awaited));
+    QTest::mouseClick(m.frame.Command2, Qt::LeftButton);
+    const auto heard = t_->player.played.size();
+    const auto cards = t_->modal.shown.size();
+    t_->clock.advance(10000);
+    QVERIFY(allFaceDown(m));
+    QCOMPARE(t_->player.played.size(), heard);
+    QCOMPARE(t_->modal.shown.size(), cards);
+}
+
 void TestMemory::cardsShowTheSecondPictureOrThePlaceholder()
 {
     Memory& m = openWithPlayers("Bea");
@@ -371,7 +411,7 @@ void TestMemory::cardsShowTheSecondPictureOrThePlaceholder()
     QCOMPARE(shownColour(m.PictureBox[3]), GameFixture::VariantColour);
     pressOnCard();
     t_->clock.advance(1720);
-    QCOMPARE(cards_.last(), u"Bravo, Ana! / ¡ Inténtolo de nuevo !"_qs);
+    QCOMPARE(cards_.last(), u"Bravo, Ana! / ¡ Inténtolo de nuevo !"_s);
     click(m, 1);
     QCOMPARE(shownColour(m.PictureBox[1]), GameFixture::wordColour(1));
     QVERIFY(t_->player.played.last().endsWith("/Sounds/fix/fix1.wav"));

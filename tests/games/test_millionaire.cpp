@@ -49,7 +49,7 @@ private:
     {
         t_->app.Main();
         t_->clock.advance(5000);
-        QTest::mouseClick(t_->app.menu().SelectGame[numberOf(Game::Millionaire) - 1], Qt::LeftButton);
+        QTest::mouseClick(t_->app.menu().SelectGame.at(Game::Millionaire), Qt::LeftButton);
         t_->clock.advance(20);
         return t_->app.game<Millionaire>();
     }
@@ -204,7 +204,8 @@ void TestMillionaire::aWrongFirstAnswerWinsNothing()
     });
     t_->clock.advance(2000);
     QCOMPARE(result, u" / ¡ No has ganado nada !"_qs);
-    const QPoint expected = m.frame.Background->mapToGlobal(QPoint(464, 332));
+    // Measured from the window's outer corner, title bar included.
+    const QPoint expected = m.frameGeometry().topLeft() + m.frame.Background->pos() + QPoint(464, 332);
     QVERIFY(std::abs(cardCentreTop.x() - expected.x()) <= 1);
     QCOMPARE(cardCentreTop.y(), expected.y());
     QVERIFY(idle(m));

@@ -16,6 +16,12 @@
 
 namespace {
 
+// Where a person's key goes: the control with the focus, or the window.
+QWidget* keyTarget(QWidget& window)
+{
+    return window.focusWidget() ? window.focusWidget() : &window;
+}
+
 constexpr int Interval = 1500;  // between two pictures, unless the options change it
 
 // A random number that draws word w out of 9.
@@ -54,7 +60,7 @@ private:
         SharedState& s = t_->state();
         s.PlayerAKey = 'A';
         s.PlayerBKey = playerB == ComputerName ? '?' : 'L';
-        openFromMenu(*t_, 1);
+        openFromMenu(*t_, Game::Snap);
         t_->clock.advance(30);  // this game opens on a 50 ms timer
         return t_->app.game<Snap>();
     }
@@ -96,7 +102,7 @@ void TestSnap::openingAsksForNamesAndKeys()
         QTest::mouseClick(names.Command1, Qt::LeftButton);
     });
     answerTopic(*t_);
-    openFromMenu(*t_, 1);
+    openFromMenu(*t_, Game::Snap);
     t_->clock.advance(30);
     QVERIFY(t_->modal.allAnswered());
     Snap& g = t_->app.game<Snap>();
@@ -179,7 +185,7 @@ void TestSnap::snapsMoveThePot()
     t_->clock.advance((words.size() - 1) * Interval + 20);
     QString card;
     expectCard(card);
-    QTest::keyClick(&g, key);
+    QTest::keyClick(keyTarget(g), key);
     QTEST(card, "card");
     QTEST(scores(g), "scores");
     QTEST(effects().last(), "sound");
@@ -236,7 +242,7 @@ void TestSnap::continuarBringsTheLeftSideFirst()
     t_->clock.advance(Interval);
     QString card;
     expectCard(card);
-    QTest::keyClick(&g, 'a');
+    QTest::keyClick(keyTarget(g), 'a');
     QCOMPARE(card, "¡ Incorrecto ! / El ordenador gana!");
     QCOMPARE(g.Timer1.interval(), 100);
 
@@ -249,7 +255,7 @@ void TestSnap::continuarBringsTheLeftSideFirst()
     QCOMPARE(g.Timer1.interval(), Interval);
     QVERIFY(!g.Timer4.isActive());
     expectCard(card);
-    QTest::keyClick(&g, 'a');
+    QTest::keyClick(keyTarget(g), 'a');
     QCOMPARE(card, "¡ Incorrecto ! / El ordenador gana!");
 }
 
@@ -261,7 +267,7 @@ void TestSnap::pauseTakesTheKeysAway()
     QTest::mouseClick(g.Command10, Qt::LeftButton);
     QCOMPARE(g.Command10->text(), "Continuar");
     QCOMPARE(g.Command10->toolTip(), " Continue ");
-    QTest::keyClick(&g, 'a');
+    QTest::keyClick(keyTarget(g), 'a');
     t_->clock.advance(10 * Interval);  // neither the computer nor the pictures move
     QVERIFY(t_->modal.shown.isEmpty());
     QCOMPARE(scores(g), "24 2 24");
@@ -273,7 +279,7 @@ void TestSnap::pauseTakesTheKeysAway()
     QCOMPARE(scores(g), "23 3 24");
     QString card;
     expectCard(card);
-    QTest::keyClick(&g, 'A');
+    QTest::keyClick(keyTarget(g), 'A');
     QCOMPARE(card, "¡ Incorrecto ! / El ordenador gana!");
 }
 
@@ -292,7 +298,7 @@ void TestSnap::goingOnWithAFullPotEndsTheGame()
     QVERIFY(!g.Timer1.isActive());
     QVERIFY(!g.Command10->isVisible());
     QVERIFY(g.frame.Command1->isVisible());
-    QTest::keyClick(&g, 'a');  // no snap after the end
+    QTest::keyClick(keyTarget(g), 'a');  // no snap after the end
 }
 
 void TestSnap::fiftyPointsWinAtOnce_data()
@@ -328,7 +334,7 @@ void TestSnap::fiftyPointsWinAtOnce()
         clickButton(dialog, "OK");
     });
     if (key)
-        QTest::keyClick(&g, key);
+        QTest::keyClick(keyTarget(g), key);
     else
         t_->clock.advance(900);
     QCOMPARE(t_->modal.shown, QStringList{"WinGame"});

@@ -14,23 +14,34 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A one-player game that only records what its frame asks of it.
-class FakeSolo : public QWidget, public SoloGame {
+class FakeSolo : public QWidget, public GameHooks {
 public:
-    FakeSolo(App& app, Game game) : frame(app, *this, game, *this) {}
+    FakeSolo(App& app, Game game)
+        : frame(app, *this, gameInfo(game), *this), Ticking(app.clock(), 10000, [this] { calls << "tick"; })
+    {
+        frame.ownTimers({&Ticking});
+    }
 
-    void Reset() override { calls << "Reset"; }
-    void Start() override { calls << "Start"; }
+    void StopAction() override { calls << (Ticking.isActive() ? "StopAction, timer running" : "StopAction"); }
+    void StartAction() override
+    {
+        calls << "StartAction";
+        Ticking.start();
+    }
     bool previewKey(QKeyEvent& key) override
     {
         calls << "key " + QKeySequence(key.key()).toString();
         return key.key() == Qt::Key_X;  // x is used up, every other key goes on
     }
-    void optionsClosed() override { calls << "optionsClosed"; }
+    void afterOptions() override { calls << "afterOptions"; }
 
     SoloFrame frame;
+    Timer Ticking;  // handed to the frame, running from "Comenzar" on
     QStringList calls;
 };
 
@@ -110,18 +121,18 @@ private:
 
 void TestSoloFrame::window_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Millonario") << 5 << "Millonario" << QColor(0x00, 0x00, 0x80);
-    QTest::newRow("Juego del ahorcado") << 6 << "Juego del ahorcado" << QColor(0x00, 0x00, 0x00);
-    QTest::newRow("Rompecabezas") << 7 << "Rompecabezas" << QColor(0x00, 0x40, 0x00);
+    QTest::newRow("Millonario") << Game::Millionaire << "Millonario" << QColor(0x00, 0x00, 0x80);
+    QTest::newRow("Juego del ahorcado") << Game::Hangman << "Juego del ahorcado" << QColor(0x00, 0x00, 0x00);
+    QTest::newRow("Rompecabezas") << Game::Jigsaw << "Rompecabezas" << QColor(0x00, 0x40, 0x00);
 }
 
 void TestSoloFrame::window()
 {
-    QFETCH(int, game);
-    FakeSolo solo(t_->app, gameOf(game));
+    QFETCH(Game, game);
+    FakeSolo solo(t_->app, game);
     solo.show();
     QTEST(solo.windowTitle(), "title");
     QTEST(solo.palette().color(QPalette::Window), "colour");
@@ -139,33 +150,33 @@ void TestSoloFrame::window()
 
 void TestSoloFrame::buttons_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QRect>("place");
-    QTest::newRow("5: 1") << 5 << 1 << "Comenzar" << " Start " << QRect(410, 472, 125, 41);
-    QTest::newRow("5: 2") << 5 << 2 << "Parar" << " Stop " << QRect(410, 536, 125, 41);
-    QTest::newRow("5: 5") << 5 << 5 << "Opciones" << " Options " << QRect(380, 536, 185, 41);
-    QTest::newRow("5: 7") << 5 << 7 << "Notas" << " Notes" << QRect(168, 536, 185, 41);
-    QTest::newRow("5: 8") << 5 << 8 << u"Menú"_qs << " Menu " << QRect(592, 536, 185, 41);
-    QTest::newRow("6: 1") << 6 << 1 << "Comenzar" << " Start " << QRect(400, 480, 125, 41);
-    QTest::newRow("6: 2") << 6 << 2 << "Parar" << " Stop " << QRect(400, 536, 125, 41);
-    QTest::newRow("6: 5") << 6 << 5 << "Opciones" << "" << QRect(372, 536, 185, 41);
-    QTest::newRow("6: 7") << 6 << 7 << "Notas" << "" << QRect(152, 536, 185, 41);
-    QTest::newRow("6: 8") << 6 << 8 << u"Menú"_qs << "" << QRect(592, 536, 185, 41);
-    QTest::newRow("7: 1") << 7 << 1 << "Comenzar" << " Start " << QRect(410, 472, 125, 41);
-    QTest::newRow("7: 2") << 7 << 2 << "Parar" << " Stop " << QRect(410, 576, 125, 41);
-    QTest::newRow("7: 5") << 7 << 5 << "Opciones" << " Options " << QRect(380, 536, 185, 41);
-    QTest::newRow("7: 7") << 7 << 7 << "Notas" << " Notes " << QRect(168, 536, 185, 41);
-    QTest::newRow("7: 8") << 7 << 8 << u"Menú"_qs << "" << QRect(592, 536, 185, 41);
+    QTest::newRow("Millonario: 1") << Game::Millionaire << 1 << "Comenzar" << " Start " << QRect(410, 472, 125, 41);
+    QTest::newRow("Millonario: 2") << Game::Millionaire << 2 << "Parar" << " Stop " << QRect(410, 536, 125, 41);
+    QTest::newRow("Millonario: 5") << Game::Millionaire << 5 << "Opciones" << " Options " << QRect(380, 536, 185, 41);
+    QTest::newRow("Millonario: 7") << Game::Millionaire << 7 << "Notas" << " Notes" << QRect(168, 536, 185, 41);
+    QTest::newRow("Millonario: 8") << Game::Millionaire << 8 << u"Menú"_s << " Menu " << QRect(592, 536, 185, 41);
+    QTest::newRow("Juego del ahorcado: 1") << Game::Hangman << 1 << "Comenzar" << " Start " << QRect(400, 480, 125, 41);
+    QTest::newRow("Juego del ahorcado: 2") << Game::Hangman << 2 << "Parar" << " Stop " << QRect(400, 536, 125, 41);
+    QTest::newRow("Juego del ahorcado: 5") << Game::Hangman << 5 << "Opciones" << "" << QRect(372, 536, 185, 41);
+    QTest::newRow("Juego del ahorcado: 7") << Game::Hangman << 7 << "Notas" << "" << QRect(152, 536, 185, 41);
+    QTest::newRow("Juego del ahorcado: 8") << Game::Hangman << 8 << u"Menú"_s << "" << QRect(592, 536, 185, 41);
+    QTest::newRow("Rompecabezas: 1") << Game::Jigsaw << 1 << "Comenzar" << " Start " << QRect(410, 472, 125, 41);
+    QTest::newRow("Rompecabezas: 2") << Game::Jigsaw << 2 << "Parar" << " Stop " << QRect(410, 576, 125, 41);
+    QTest::newRow("Rompecabezas: 5") << Game::Jigsaw << 5 << "Opciones" << " Options " << QRect(380, 536, 185, 41);
+    QTest::newRow("Rompecabezas: 7") << Game::Jigsaw << 7 << "Notas" << " Notes " << QRect(168, 536, 185, 41);
+    QTest::newRow("Rompecabezas: 8") << Game::Jigsaw << 8 << u"Menú"_s << "" << QRect(592, 536, 185, 41);
 }
 
 void TestSoloFrame::buttons()
 {
-    QFETCH(int, game);
+    QFETCH(Game, game);
     QFETCH(int, number);
-    FakeSolo solo(t_->app, gameOf(game));
+    FakeSolo solo(t_->app, game);
     const SoloFrame& f = solo.frame;
     const std::map<int, QPushButton*> byNumber{
         {1, f.Command1}, {2, f.Command2}, {5, f.Command5}, {7, f.Command7}, {8, f.Command8}};
@@ -191,7 +202,7 @@ void TestSoloFrame::idleAndPlaying()
     QVERIFY(!f.Timer1.isActive());
     QVERIFY(idle());
     QCOMPARE(solo.focusWidget(), f.Command1);
-    QCOMPARE(solo.calls, QStringList{"Reset"});
+    QCOMPARE(solo.calls, QStringList{"StopAction"});
 
     QTest::mouseClick(f.Command1, Qt::LeftButton);
     QVERIFY(playing());
@@ -200,25 +211,28 @@ void TestSoloFrame::idleAndPlaying()
     QVERIFY(idle());
     QVERIFY(!t_->state().InputReady);
     QCOMPARE(solo.focusWidget(), f.Command1);
-    QCOMPARE(solo.calls, (QStringList{"Reset", "Start", "Reset"}));
+    // The game's timers are stopped before its own part of the stop.
+    QCOMPARE(solo.calls, (QStringList{"StopAction", "StartAction", "StopAction"}));
+    t_->clock.advance(20000);
+    QCOMPARE(solo.calls.last(), "StopAction");
 }
 
 void TestSoloFrame::notesAndOptions()
 {
     FakeSolo& solo = opened();
-    int pageGame = 0;
+    std::optional<Game> pageGame;
     t_->modal.respond([](QDialog& options) { clickButton(options, "OK"); });
     t_->modal.respond([&](QDialog& help) {
         pageGame = t_->state().CurrentGame;
         help.hide();
     });
-    t_->state().CurrentGame = 5;
+    t_->state().CurrentGame = Game::Millionaire;
     QTest::mouseClick(solo.frame.Command5, Qt::LeftButton);
-    QCOMPARE(solo.calls.last(), "optionsClosed");
+    QCOMPARE(solo.calls.last(), "afterOptions");
     solo.frame.Command8->setFocus();
     QTest::mouseClick(solo.frame.Command7, Qt::LeftButton);
     QCOMPARE(t_->modal.shown, (QStringList{"Options", "Help"}));
-    QCOMPARE(pageGame, 5);
+    QCOMPARE(pageGame, std::optional(Game::Millionaire));
     QCOMPARE(solo.focusWidget(), solo.frame.Command1);
 }
 
@@ -228,13 +242,13 @@ void TestSoloFrame::menuLeavesNoTopicLoaded()
     s.TopicTitle = TopicTitleOf(1);
     t_->app.wordSets().LoadBuiltInSet();
     s.TopicIndex = 1;
-    s.CurrentGame = 5;
+    s.CurrentGame = Game::Millionaire;
     FakeSolo& solo = opened();
     solo.setWindowState(Qt::WindowMaximized);
     QTest::mouseClick(solo.frame.Command8, Qt::LeftButton);
     QVERIFY(s.Words[0].isEmpty());
     QCOMPARE(s.TopicIndex, -1);
-    QCOMPARE(s.CurrentGame, 0);
+    QVERIFY(!s.CurrentGame);
     QVERIFY(t_->app.menu().isVisible());
     QVERIFY(t_->app.menu().isMaximized());
     QVERIFY(!solo.isVisible());
@@ -249,7 +263,7 @@ void TestSoloFrame::keysArePreviewedOnceBeforeTheFocusedControl()
 
     // Space reaches the window, then presses the focused button.
     QTest::keyClick(solo.frame.Command1, Qt::Key_Space);
-    QCOMPARE(solo.calls.mid(1), (QStringList{"key Space", "Start"}));
+    QCOMPARE(solo.calls.mid(1), (QStringList{"key Space", "StartAction"}));
     QCOMPARE(clicks, 1);
     // A key the game uses up never reaches the button.
     solo.frame.Command1->show();
@@ -289,7 +303,7 @@ void TestSoloFrame::unusableTopicsAreSkipped()
 void TestSoloFrame::noUsableTopicLeftGoesBackToTheMenu()
 {
     SharedState& s = t_->state();
-    s.CurrentGame = 5;
+    s.CurrentGame = Game::Millionaire;
     FakeSolo& solo = opened();
     QString message;
     t_->modal.respond([&message](QDialog& box) { message = messageText(box); });
@@ -298,10 +312,10 @@ void TestSoloFrame::noUsableTopicLeftGoesBackToTheMenu()
     QVERIFY(!solo.frame.loadRandomTopic());
     QCOMPARE(t_->modal.shown, QStringList{"QMessageBox"});
     QVERIFY2(message.contains("Words_s.txt"), qPrintable(message));
-    QCOMPARE(solo.calls.last(), "Reset");
+    QCOMPARE(solo.calls.last(), "StopAction");
     QVERIFY(t_->app.menu().isVisible());
     QVERIFY(!solo.isVisible());
-    QCOMPARE(s.CurrentGame, 0);
+    QVERIFY(!s.CurrentGame);
     QVERIFY(s.Words[0].isEmpty());
 }
 

@@ -129,24 +129,26 @@ void TestHelp::notasOnTheMenuOpensTheGeneralPageEveryTime()
 
 void TestHelp::opensOnThePageOfTheCurrentGame_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<std::optional<Game>>("game");
+    QTest::addColumn<int>("page");
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<bool>("back");
-    QTest::newRow("menu") << 0 << u"The first four games - ¡Burro!, Tres en raya, Juego de memoria and"_qs << false;
-    QTest::newRow("¡Burro!") << 1 << u"\"¡Burro!\" (Snap)"_qs << true;
-    QTest::newRow("Juego del ahorcado") << 6 << "\"Juego del ahorcado\" (Hangman)" << true;
-    QTest::newRow("Rompecabezas") << 7 << "\"Rompecabezas\" (Jigsaw)" << true;
+    QTest::newRow("menu") << std::optional<Game>() << 0 << u"The first four games - ¡Burro!, Tres en raya, Juego de memoria and"_qs << false;
+    QTest::newRow("¡Burro!") << std::optional(Game::Snap) << 1 << u"\"¡Burro!\" (Snap)"_qs << true;
+    QTest::newRow("Juego del ahorcado") << std::optional(Game::Hangman) << 6 << "\"Juego del ahorcado\" (Hangman)" << true;
+    QTest::newRow("Rompecabezas") << std::optional(Game::Jigsaw) << 7 << "\"Rompecabezas\" (Jigsaw)" << true;
 }
 
 void TestHelp::opensOnThePageOfTheCurrentGame()
 {
-    QFETCH(int, game);
+    QFETCH(std::optional<Game>, game);
+    QFETCH(int, page);
     QFETCH(QString, firstLine);
     QFETCH(bool, back);
     t_->state().CurrentGame = game;
     t_->modal.respond([&](QDialog& dialog) {
         auto& help = static_cast<Help&>(dialog);
-        QCOMPARE(help.HelpPage, game);
+        QCOMPARE(help.HelpPage, page);
         QCOMPARE(help.Picture1->lines().value(0), firstLine);
         QCOMPARE(help.ComBack->isEnabled(), back);
         QVERIFY(help.ComNext->isEnabled());

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestMenu : public QObject {
     Q_OBJECT
 private slots:
@@ -37,16 +39,24 @@ void TestMenu::buttons_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("face");
-    QTest::newRow("0") << u"¡Burro!"_qs << QRect(24, 16, 201, 40) << "#ff0000";
-    QTest::newRow("2") << "Tres en raya" << QRect(24, 80, 201, 40) << "#ffff00";
-    QTest::newRow("1") << "Juego de memoria" << QRect(24, 152, 201, 40) << "#00c000";
-    QTest::newRow("3") << "Juego de adivinanzas" << QRect(24, 224, 201, 40) << "#ff8000";
-    QTest::newRow("4") << "Millonario" << QRect(704, 16, 201, 40) << "#0000ff";
-    QTest::newRow("5") << "Juego del ahorcado" << QRect(704, 80, 201, 40) << "#808080";
-    QTest::newRow("6") << "Rompecabezas" << QRect(704, 152, 201, 40) << "#008000";
-    QTest::newRow("Salir") << "Salir" << QRect(24, 616, 105, 40) << "#00c0c0";
-    QTest::newRow("Notas") << "Notas" << QRect(152, 616, 105, 40) << "#00c0c0";
-    QTest::newRow("Musica") << u"Música"_qs << QRect(280, 616, 105, 40) << "#00c0c0";
+    QTest::addColumn<std::optional<Game>>("game");  // the game the button opens
+    const std::optional<Game> none;
+    QTest::newRow("¡Burro!") << u"¡Burro!"_s << QRect(24, 16, 201, 40) << "#ff0000" << std::optional(Game::Snap);
+    QTest::newRow("Tres en raya") << "Tres en raya" << QRect(24, 80, 201, 40) << "#ffff00"
+                                  << std::optional(Game::Connections);
+    QTest::newRow("Juego de memoria") << "Juego de memoria" << QRect(24, 152, 201, 40) << "#00c000"
+                                      << std::optional(Game::Memory);
+    QTest::newRow("Juego de adivinanzas") << "Juego de adivinanzas" << QRect(24, 224, 201, 40) << "#ff8000"
+                                          << std::optional(Game::Guessing);
+    QTest::newRow("Millonario") << "Millonario" << QRect(704, 16, 201, 40) << "#0000ff"
+                                << std::optional(Game::Millionaire);
+    QTest::newRow("Juego del ahorcado") << "Juego del ahorcado" << QRect(704, 80, 201, 40) << "#808080"
+                                        << std::optional(Game::Hangman);
+    QTest::newRow("Rompecabezas") << "Rompecabezas" << QRect(704, 152, 201, 40) << "#008000"
+                                  << std::optional(Game::Jigsaw);
+    QTest::newRow("Salir") << "Salir" << QRect(24, 616, 105, 40) << "#00c0c0" << none;
+    QTest::newRow("Notas") << "Notas" << QRect(152, 616, 105, 40) << "#00c0c0" << none;
+    QTest::newRow("Musica") << u"Música"_s << QRect(280, 616, 105, 40) << "#00c0c0" << none;
 }
 
 void TestMenu::buttons()
@@ -54,6 +64,7 @@ void TestMenu::buttons()
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     QFETCH(QString, face);
+    QFETCH(std::optional<Game>, game);
     Menu& menu = startedMenu();
     QPushButton* button = nullptr;
     for (QPushButton* b : menu.Background->findChildren<QPushButton*>())
@@ -62,9 +73,8 @@ void TestMenu::buttons()
     QVERIFY(button);
     QCOMPARE(button->geometry(), place);
     QVERIFY(button->styleSheet().contains("background: " + face));
-    const QString row = QTest::currentDataTag();
-    if (row.size() == 1)
-        QCOMPARE(menu.SelectGame[row.toInt()], button);
+    if (game)
+        QCOMPARE(menu.SelectGame.at(*game), button);
 }
 
 void TestMenu::coverOpensIn116Steps()

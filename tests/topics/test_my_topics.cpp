@@ -175,7 +175,7 @@ void TestMyTopics::makesATopicAndPlaysItInAGame()
     t_->state().PlayerBName = ComputerName;
     t_->state().TwoPlayers = false;
     chooseOwnTopic("granja");
-    openFromMenu(*t_, 2);
+    openFromMenu(*t_, Game::Memory);
     QVERIFY(t_->modal.allAnswered());
     QVERIFY(t_->state().OwnFiles);
     QCOMPARE(t_->state().TopicStem, QString("granja"));
@@ -444,7 +444,7 @@ void TestMyTopics::oneplayerGamesDrawTheTeachersTopicsWhenAsked()
 
     t_->app.Main();
     t_->clock.advance(5000);
-    QTest::mouseClick(t_->app.menu().SelectGame[5], Qt::LeftButton);
+    QTest::mouseClick(t_->app.menu().SelectGame.at(Game::Hangman), Qt::LeftButton);
     t_->clock.advance(20);
     Hangman& hangman = t_->app.game<Hangman>();
     QStringList drawn;
@@ -470,7 +470,7 @@ void TestMyTopics::leavingAOnePlayerGameKeepsTheSetFromOtros()
     const SharedState before = t_->state();
     t_->app.Main();
     t_->clock.advance(5000);
-    QTest::mouseClick(t_->app.menu().SelectGame[5], Qt::LeftButton);
+    QTest::mouseClick(t_->app.menu().SelectGame.at(Game::Hangman), Qt::LeftButton);
     t_->clock.advance(20);
     Hangman& hangman = t_->app.game<Hangman>();
     t_->random.script = {0.75};  // "granja", the second by name

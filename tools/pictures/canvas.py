@@ -71,13 +71,16 @@ class Canvas:
         self.image = Image.new("RGBA", (size[0] * SCALE, size[1] * SCALE), paper + (255,))
 
     @contextmanager
-    def pen(self, opacity: float = 1.0, clip=None):
+    def pen(self, opacity: float = 1.0, clip=None, relief=False):
         """A pen on a fresh layer; the layer is laid on the picture when the pen is done.
 
-        clip (left, top, right, bottom, corner radius) keeps only what falls inside it.
+        clip (left, top, right, bottom, corner radius) keeps only what falls inside it;
+        relief shades what was drawn as if it were softly rounded (see `rounded`).
         """
         layer = Image.new("RGBA", self.image.size, (0, 0, 0, 0))
         yield Pen(layer)
+        if relief:
+            layer = rounded(layer)
         alpha = layer.getchannel("A")
         if opacity < 1:
             alpha = alpha.point(lambda a: round(a * opacity))
@@ -114,13 +117,14 @@ class Canvas:
         if visible[0] < visible[2] and visible[1] < visible[3]:
             self.image.alpha_composite(sprite.crop(visible), (max(0, left), max(0, top)))
 
-    def finished(self) -> Image.Image:
-        small = self.image.resize(self.size, Image.LANCZOS)
-        return small.convert("RGB")
+    def finished(self, scale: int = 1) -> Image.Image:
+        """The picture at its own size, or `scale` times it (up to the drawing's own SCALE)."""
+        size = (self.size[0] * scale, self.size[1] * scale)
+        return self.image.resize(size, Image.LANCZOS).convert("RGB")
 
-    def jpeg(self) -> bytes:
+    def jpeg(self, scale: int = 1) -> bytes:
         out = BytesIO()
-        self.finished().save(out, "JPEG", quality=JPEG_QUALITY, optimize=True)
+        self.finished(scale).save(out, "JPEG", quality=JPEG_QUALITY, optimize=True)
         return out.getvalue()
 
     def png(self, size=None) -> bytes:
@@ -128,6 +132,25 @@ class Canvas:
         out = BytesIO()
         self.image.resize(size or self.size, Image.LANCZOS).save(out, "PNG", optimize=True)
         return out.getvalue()
+
+
+def rounded(layer: Image.Image, depth: float = 5) -> Image.Image:
+    """The layer shaded like the emoji beside it: lit from the top left, its edges
+    turning away from the light, as if every shape on it were a soft cushion.
+
+    The shape's own outline, blurred `depth` pixels deep, serves as its height;
+    the slope of that height towards the light brightens or darkens the colour.
+    """
+    alpha = layer.getchannel("A")
+    height = alpha.filter(ImageFilter.GaussianBlur(depth * SCALE))
+    step = max(1, round(depth * SCALE / 3))
+    towards_light = ImageChops.offset(height, -step, -step)
+    away = ImageChops.offset(height, step, step)
+    light = ImageChops.subtract(towards_light, away, scale=0.4, offset=128)
+    shaded = ImageChops.soft_light(layer.convert("RGB"), Image.merge("RGB", (light,) * 3))
+    shaded = shaded.convert("RGBA")
+    shaded.putalpha(alpha)
+    return shaded
 
 
 def write_if_changed(path: Path, data: bytes) -> bool:

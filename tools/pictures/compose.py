@@ -7,7 +7,7 @@ drawn in order. Positions and sizes are in the pixels of the 250 x 180 picture.
 
 from typing import Callable
 
-from PIL import Image, ImageChops, ImageOps
+from PIL import Image, ImageChops, ImageFilter, ImageOps
 
 from . import emoji
 from .canvas import PAPER, SCALE, Canvas, Pen
@@ -29,16 +29,16 @@ def sprite(symbol, size, angle=0, flip=False, crop=None, stretch=(1, 1), fade=0.
     crop keeps a part (left, top, right, bottom as fractions), stretch widens or
     heightens it, fade greys it towards the paper (0 none, 1 gone), hue turns its
     colours round the colour wheel by that many degrees, tint colours all of it
-    in one colour's shades, and repaint (which, colour) colours only some of it
-    (see `repainted`).
+    in one colour's shades, and repaint (which, colour[, within]) colours only some
+    of it (see `repainted`); a list of them repaints several parts.
     """
     image = emoji.load(symbol)
     if hue:
         image = hue_turned(image, hue)
     if tint:
         image = tinted(image, tint)
-    if repaint:
-        image = repainted(image, *repaint)
+    for change in ([repaint] if isinstance(repaint, tuple) else repaint or []):
+        image = repainted(image, *change)
     if crop:
         left, top, right, bottom = crop
         image = image.crop((round(left * image.width), round(top * image.height),
@@ -74,20 +74,34 @@ def tinted(image: Image.Image, colour) -> Image.Image:
     return out
 
 
-def repainted(image: Image.Image, which, colour) -> Image.Image:
-    """The image with some of its colours changed for another, shading kept.
+def picked(image: Image.Image, which, within=(0, 0, 1, 1)) -> Image.Image:
+    """A mask of the colours `which` of an image, inside the box `within` (fractions).
 
-    which is "darks" (the blacks and dark greys) or a range of hues in degrees
-    (lowest, highest) of colours that are not grey.
+    which is "darks" (the blacks and dark greys), "lights" (the whites and pale
+    greys) or a range of hues in degrees (lowest, highest; past 360 goes round to
+    red again) of colours that are not grey.
     """
     h, s, v = image.convert("RGB").convert("HSV").split()
     if which == "darks":
         pick = [sat < 70 and val < 110 for sat, val in zip(s.getdata(), v.getdata())]
+    elif which == "lights":
+        pick = [sat < 60 and val > 150 for sat, val in zip(s.getdata(), v.getdata())]
     else:
         low, high = (round(d * 256 / 360) for d in which)
-        pick = [sat > 60 and low <= hue <= high for hue, sat in zip(h.getdata(), s.getdata())]
+        pick = [sat > 60 and (low <= hue <= high or low <= hue + 256 <= high)
+                for hue, sat in zip(h.getdata(), s.getdata())]
     mask = Image.new("L", image.size)
     mask.putdata([255 if p else 0 for p in pick])
+    mask = mask.filter(ImageFilter.ModeFilter(5))   # no specks where shading crosses the line
+    box = Image.new("L", image.size, 0)
+    box.paste(255, tuple(round(f * side) for f, side in zip(within, image.size * 2)))
+    return ImageChops.multiply(mask, box)
+
+
+def repainted(image: Image.Image, which, colour, within=(0, 0, 1, 1)) -> Image.Image:
+    """The image with some of its colours (see `picked`) changed for another, shading kept."""
+    v = image.convert("RGB").convert("HSV").getchannel(2)
+    mask = picked(image, which, within)
     lightness = v.point(lambda x: min(255, 60 + x))
     painted = Image.merge("RGB", [lightness.point(lambda x, c=c: x * c // 255) for c in colour])
     out = image.copy()
@@ -185,6 +199,25 @@ def highlighted(symbol, part, x=MIDDLE[0], y=MIDDLE[1], size=FULL, ring=True, **
             with canvas.pen() as pen:
                 pen.ellipse((px, py), rx + 6, ry + 6, outline=RING, width=4)
     return [draw]
+
+
+def coloured_only(symbol, which, within=(0, 0, 1, 1), x=MIDDLE[0], y=MIDDLE[1], size=FULL) -> Piece:
+    """An emoji greyed but for the colours `which` inside `within` (see `picked`):
+    the red roof of a house, exactly, without the wall or chimney beside it."""
+    def draw(canvas: Canvas):
+        canvas.place(sprite(symbol, size, fade=0.5), (x, y))
+        image = emoji.load(symbol)
+        mask = picked(image, which, within).filter(ImageFilter.MaxFilter(3))
+        coloured = image.copy()
+        coloured.putalpha(ImageChops.multiply(image.getchannel("A"), mask))
+        canvas.place(scaled_like(coloured, image, size), (x, y), shadow=False)
+    return draw
+
+
+def scaled_like(image, original, size):
+    factor = size * SCALE / max(original.size)
+    return image.resize((round(original.width * factor), round(original.height * factor)),
+                        Image.LANCZOS)
 
 
 def pointer(tip, tail, colour=POINTER) -> Piece:

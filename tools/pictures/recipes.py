@@ -9,8 +9,8 @@ What no emoji shows is drawn (signs.py, scenes.py).
 
 from . import scenes as s
 from . import things as t
-from .compose import (contrast, duo, highlighted, icon, one, option, pointer, pointing, row,
-                      stacked)
+from .compose import (coloured_only, contrast, duo, highlighted, icon, one, option, pointer,
+                      pointing, row, stacked)
 from .signs import (calendar_leaf, clock, compass, country, crossroads, numeral, roundabout,
                     shape, sky, splash, straight_on, turn)
 
@@ -42,6 +42,11 @@ def in_room(*things):
 def drawing(paint):
     """A picture that is only drawn."""
     return [s.drawn(paint)]
+
+
+def modelled(paint):
+    """A picture that is only drawn, shaded to look as rounded as the emoji beside it."""
+    return [s.drawn(paint, relief=True)]
 
 
 RECIPES = {
@@ -81,7 +86,8 @@ RECIPES = {
         "mojado": [s.drawn(t.puddle), icon("🐕", x=125, y=100, size=150), *t.drips()],
     },
     "casaexterior": {
-        "el tejado": highlighted("🏠", part=(125, 44, 84, 36), size=160),
+        "el tejado": [coloured_only("🏠", (330, 380), within=(0, 0, 1, 0.5), y=96, size=150),
+                      pointer((166, 50), (224, 18))],
         "la chimenea": drawing(t.chimney),
         "la puerta": one("🚪"),
         "la ventana": one("🪟"),
@@ -102,12 +108,12 @@ RECIPES = {
         "el abanico": one("🪭"),
         "el pintalabios": one("💄"),
         "la corona": one("👑"),
-        "el collar": drawing(t.necklace),
+        "el collar": modelled(t.necklace),
     },
     "profesiones3": {
         "la enfermera": [*t.person("👩🏻", (90, 190, 200), hat="nurse"), icon("🦽", x=195, y=125, size=90)],
         "el veterinario": job("👨🏾‍⚕️", "🐶"),
-        "el camarero": [*t.person("👨🏼", (40, 40, 48), x=90, pattern=(250, 250, 250)), s.drawn(t.tray), icon("🫴", x=196, y=96, size=48),
+        "el camarero": [*t.person("👨🏼", (40, 40, 48), x=90, pattern=(250, 250, 250), arm_to=(182, 104)), s.drawn(t.tray), icon("🫴", x=196, y=96, size=48),
                         icon("🍷", x=176, y=50, size=36), icon("🥂", x=206, y=48, size=40)],
         "el taxista": job("👨🏻", "🚕", 100),
         "la peluquera": [*t.person("👩‍🦱", (50, 50, 60), x=80), icon("✂️", x=150, y=70, size=56, angle=30),
@@ -125,7 +131,7 @@ RECIPES = {
         "la sartén": one("🍳"),
         "la olla": one("🍲"),
         "la tetera": one("🫖"),
-        "el grifo": drawing(t.tap_and_sink),
+        "el grifo": modelled(t.tap_and_sink),
         "el cuchillo": one("🔪"),
         "el microondas": [s.drawn(s.microwave), icon("🍲", x=102, y=100, size=50)],
         "el bol": one("🥣"),
@@ -146,12 +152,12 @@ RECIPES = {
         "el ajo": one("🧄"),
         "la berenjena": one("🍆"),
         "la seta": one("🍄"),
-        "las judías": drawing(t.green_beans),
+        "las judías": modelled(t.green_beans),
         "la guindilla": one("🌶️"),
-        "el boniato": [icon("🍠", x=95, size=140, angle=20), s.drawn(t.sweet_potato_half)],
+        "el boniato": [icon("🍠", x=95, size=140, angle=20), s.drawn(t.sweet_potato_half, relief=True)],
         "las aceitunas": [icon("🫒", x=85, y=110, size=90, angle=20), icon("🫒", x=165, y=110, size=90, angle=-15),
                           icon("🫒", x=125, y=60, size=90)],
-        "la calabaza": drawing(t.pumpkin),
+        "la calabaza": modelled(t.pumpkin),
     },
     "viajar": {
         "la maleta": one("🧳"),
@@ -187,7 +193,7 @@ RECIPES = {
         "el cumpleaños": [icon("🎂", x=110, y=100, size=130), icon("🎈", x=200, y=70, size=80)],
         "el Año Nuevo": [icon("🎆", x=95, y=85, size=130), icon("🍇", x=195, y=130, size=60),
                          clock(0, 0, centre=(200, 45), radius=32)],
-        "el carnaval": [s.drawn(t.carnival_mask), icon("🎊", x=60, y=150, size=50),
+        "el carnaval": [s.drawn(t.carnival_mask, relief=True), icon("🎊", x=60, y=150, size=50),
                         icon("🎉", x=195, y=150, size=50)],
         "el Día de Reyes": [icon("🤴🏾", x=50, y=95, size=80), icon("🤴", x=125, y=85, size=90),
                             icon("🤴🏻", x=200, y=95, size=80), icon("🎁", x=125, y=155, size=40)],
@@ -240,10 +246,10 @@ RECIPES = {
         "la camiseta": one("👕"),
         "los pantalones": one("👖"),
         "el vestido": one("👗"),
-        "la falda": drawing(t.skirt),
+        "la falda": modelled(t.skirt),
         "el abrigo": one("🧥"),
-        "la camisa": drawing(t.shirt),
-        "la blusa": drawing(t.blouse),
+        "la camisa": modelled(t.shirt),
+        "la blusa": modelled(t.blouse),
         "el pantalón corto": one("🩳"),
         "la bata": one("🥼"),
     },
@@ -254,7 +260,7 @@ RECIPES = {
         "el escritor": job("🧔", "✍️"),
         "la periodista": [*t.person("👩🏻", (200, 60, 90)), icon("🎙️", x=150, y=110, size=50, angle=-20),
                           icon("📹", x=205, y=60, size=70), icon("🗒️", x=210, y=140, size=50)],
-        "el dependiente": [*t.person("👨🏽", (60, 150, 90), x=80), s.drawn(t.counter),
+        "el dependiente": [*t.person("👨🏽", (60, 150, 90), x=80, rise=30), s.drawn(t.counter),
                            icon("🛍️", x=70, y=120, size=60)],
         "el socorrista": job("👨🏼", "🛟"),
         "la arquitecta": job("👩🏾", "📐"),
@@ -284,7 +290,7 @@ RECIPES = {
         "el globo": one("🎈"),
         "el puzle": one("🧩"),
         "el robot": one("🤖"),
-        "la muñeca": drawing(t.rag_doll),
+        "la muñeca": one("🪆", size=156),
         "el cuento": [icon("📖", x=125, y=115, size=140), icon("🧚", x=130, y=45, size=70),
                       icon("🏰", x=190, y=70, size=50)],
         "la cuna": [s.drawn(s.crib), icon("👶", x=125, y=102, size=52), s.drawn(t.blanket)],
@@ -354,7 +360,7 @@ RECIPES = {
         "el saxofón": one("🎷"),
         "las maracas": one("🪇"),
         "el acordeón": one("🪗"),
-        "la canción": [s.drawn(t.lyrics), icon("🎶", x=200, y=70, size=80), icon("🎵", x=205, y=145, size=50)],
+        "el escenario": [s.drawn(t.stage), s.drawn(t.spotlights)],
     },
     "figuras": {
         "el círculo": [shape("circle", (229, 57, 53))],
@@ -381,8 +387,8 @@ RECIPES = {
     "familia": {
         "el padre": one("👨‍👧"),
         "la madre": one("👩‍👦"),
-        "el hermano": contrast("👦", "👧", 0, sizes=(120, 78), xs=(90, 200), bottom=160),
-        "la hermana": contrast("👦", "👧", 1, sizes=(78, 120), xs=(55, 160), bottom=160),
+        "el hermano": highlighted("👨‍👩‍👧‍👦", part=(157, 128, 30, 36), size=160),
+        "la hermana": highlighted("👨‍👩‍👧‍👦", part=(95, 128, 30, 36), size=160),
         "el abuelo": one("👴"),
         "la abuela": one("👵"),
         "el bebé": one("👶"),
@@ -461,7 +467,7 @@ RECIPES = {
         "los zapatos": [icon("👞", x=95, y=100, size=120), icon("👞", x=160, y=80, size=110)],
         "las zapatillas": [icon("👟", x=95, y=100, size=120), icon("👟", x=160, y=80, size=110)],
         "las botas": [icon("🥾", x=95, y=90, size=130), icon("🥾", x=165, y=85, size=125)],
-        "las sandalias": drawing(t.sandals),
+        "las sandalias": modelled(t.sandals),
         "los calcetines": one("🧦"),
         "los guantes": one("🧤"),
         "la bufanda": one("🧣"),
@@ -535,8 +541,8 @@ RECIPES = {
         "la policía": one("👮‍♀️"),
         "el granjero": one("👨‍🌾"),
         "el piloto": job("👨‍✈️", "✈️"),
-        "el cartero": [*t.person("👨🏽", (250, 200, 20)), icon("✉️", x=195, y=80, size=64, angle=10),
-                       icon("✉️", x=200, y=140, size=50, angle=-12)],
+        "el cartero": [*t.person("👨🏽", (250, 200, 20), hat="postman"), t.mail_bag(95),
+                       icon("✉️", x=205, y=70, size=60, angle=10)],
         "el mecánico": job("👨‍🔧", "🚗"),
     },
     "profesiones2": {
@@ -587,8 +593,8 @@ RECIPES = {
         "la fotografía": [s.drawn(t.photos), icon("📸", x=200, y=140, size=70)],
         "el cine": [icon("🎬", x=100, size=130), icon("🍿", x=195, y=120, size=70)],
         "el teatro": one("🎭"),
-        "la lectura": [icon("🛋️", x=125, y=110, size=200, crop=(0, 0.43, 0.82, 1)),
-                       icon("🧒", x=120, y=62, size=80), icon("📖", x=120, y=108, size=62)],
+        "la lectura": [icon("🛋️", x=125, y=118, size=200, crop=(0, 0.43, 0.82, 1)),
+                       *t.person("🧒", (240, 140, 60), x=120, rise=42), icon("📖", x=120, y=116, size=70)],
         "el ajedrez": one("♟️"),
         "los videojuegos": one("🎮"),
         "la pesca": [icon("🎣", x=105, size=140), icon("🐟", x=195, y=130, size=60)],
@@ -628,7 +634,7 @@ RECIPES = {
         "el batido": [s.drawn(lambda pen: s.glass(pen, liquid=(250, 150, 180), level=0.8,
                                                   cream=(255, 250, 245), straw=(230, 60, 90))),
                       icon("🍓", x=200, y=130, size=60)],
-        "el chocolate": drawing(t.chocolate_and_churros),
+        "el chocolate": modelled(t.chocolate_and_churros),
     },
     "ropa3": {
         "el sombrero": one("👒"),
@@ -654,9 +660,9 @@ RECIPES = {
         "el conejito": young("🐇"),
     },
     "cuerpo": {
-        "la cabeza": highlighted("🧍‍♀️", part=(125, 50, 42, 46), size=175, crop=(0, 0, 1, 0.42)),
+        "la cabeza": highlighted("🧍‍♀️", part=(125, 59, 38, 42), y=96, size=160, crop=(0, 0, 1, 0.42)),
         "el cuello": drawing(t.neck),
-        "el brazo": highlighted("🙋", part=(80, 60, 40, 56), size=170),
+        "el brazo": one("💪", size=140),
         "la mano": one("✋"),
         "el dedo": one("☝️"),
         "la barriga": highlighted("🧍", part=(125, 78, 20, 16), size=172),
@@ -705,7 +711,8 @@ RECIPES = {
         "el fútbol": [icon("🥅", x=125, y=80, size=170), icon("⚽", x=150, y=140, size=50)],
         "el baloncesto": [s.drawn(t.hoop), icon("🏀", x=80, y=120, size=80)],
         "el tenis": one("🎾"),
-        "la natación": [s.drawn(t.pool_lanes), icon("🏊", x=125, y=110, size=120)],
+        "la natación": [s.drawn(t.pool_water), icon("🏊", x=125, y=114, size=100, crop=(0, 0, 1, 0.6), shadow=False),
+                        s.drawn(t.lane_ropes)],
         "el ciclismo": one("🚴"),
         "el esquí": one("⛷️"),
         "el golf": one("🏌️"),
@@ -713,7 +720,7 @@ RECIPES = {
         "el boxeo": one("🥊"),
     },
     "tentempies": {
-        "el bocadillo": drawing(t.bocadillo),
+        "el bocadillo": modelled(t.bocadillo),
         "las patatas fritas": one("🍟"),
         "la galleta": one("🍪"),
         "el helado": one("🍦"),
@@ -731,8 +738,8 @@ RECIPES = {
         "el portátil": one("💻"),
         "el correo electrónico": one("📧"),
         "internet": one("🌐"),
-        "la tableta": drawing(t.tablet),
-        "la memoria USB": drawing(t.memory_stick),
+        "la tableta": modelled(t.tablet),
+        "la memoria USB": modelled(t.memory_stick),
     },
     "oficina": {
         "el clip": one("🖇️", angle=-20),
@@ -746,14 +753,15 @@ RECIPES = {
         "el bolígrafo": one("🖊️"),
     },
     "flores": {
-        "la rosa": drawing(t.rose),
+        "la rosa": one("🌹", angle=-24),
         "el tulipán": one("🌷"),
         "el girasol": one("🌻"),
-        "la margarita": drawing(t.daisy),
+        "la margarita": modelled(t.daisy),
         "el ramo": one("💐"),
         "el jacinto": one("🪻"),
-        "la amapola": drawing(t.poppy),
-        "el clavel": drawing(t.carnation),
+        "la amapola": one("🌼", repaint=[((0, 70), (45, 30, 40)), ("lights", (225, 35, 30))]),
+        "el clavel": [s.drawn(t.flower_stem, relief=True),
+                      icon("🏵️", y=62, size=104, repaint=((0, 70), (235, 80, 130)))],
         "el nenúfar": one("🪷"),
     },
     "bano": {
@@ -764,8 +772,8 @@ RECIPES = {
         "el cepillo de dientes": one("🪥"),
         "el peine": one("🪮"),
         "el papel higiénico": one("🧻"),
-        "el champú": [icon("🧒", x=100, y=100, size=130), s.drawn(t.foam),
-                      icon("🧴", x=200, y=120, size=90, hue=150)],
+        "el champú": [icon("🧒", x=100, y=104, size=130), s.drawn(t.foam, relief=True),
+                      s.drawn(t.shampoo_bottle, relief=True)],
         "la esponja": one("🧽"),
     },
     "recipientes": {
@@ -777,7 +785,7 @@ RECIPES = {
         "el cubo": one("🪣"),
         "el tarro": one("🫙"),
         "el sobre": one("✉️"),
-        "el barril": drawing(t.barrel),
+        "el barril": modelled(t.barrel),
     },
     "tiempo": {
         "el sol": one("☀️"),
@@ -841,7 +849,8 @@ RECIPES = {
         "la furgoneta": one("🚐"),
         "el tractor": one("🚜"),
         "el camión de bomberos": one("🚒"),
-        "el coche de policía": one("🚓", size=180, repaint=("darks", (30, 80, 200))),
+        "el coche de policía": one("🚓", size=180, repaint=[("darks", (30, 80, 200), (0, 0.15, 1, 0.7)),
+                                                              ((330, 390), (40, 100, 240), (0, 0, 1, 0.3))]),
         "la grúa": [icon("🚗", x=200, y=118, size=96, angle=-14, hue=200), s.drawn(t.tow_boom),
                      icon("🛻", x=85, y=108, size=150)],
         "el tranvía": one("🚋"),
@@ -861,7 +870,7 @@ RECIPES = {
     },
     "verbos2": {
         "hablar": one("🗣️"),
-        "escuchar": [icon("🧑", x=95, size=140), s.drawn(t.sound_waves), icon("🎵", x=220, y=80, size=40)],
+        "escuchar": [icon("😌", y=98, size=130), icon("🎧", y=80, size=170)],
         "mirar": [icon("👀", x=90, size=120), icon("🦋", x=200, y=70, size=60)],
         "cantar": [icon("🎤", x=90, size=120), icon("🎶", x=185, y=75, size=80)],
         "bailar": one("🕺"),
@@ -877,8 +886,8 @@ RECIPES = {
         "fregar": [icon("🍽️", x=105, size=130), icon("🧽", x=190, y=120, size=70), icon("🫧", x=190, y=50, size=50)],
         "lavar la ropa": [icon("🧺", x=100, y=105, size=120), icon("👕", x=100, y=55, size=70),
                           icon("🫧", x=195, y=80, size=70)],
-        "hacer la cama": [icon("🛏️", x=155, bottom=170, size=170), icon("🧍", x=50, bottom=174, size=150),
-                          s.drawn(t.duvet)],
+        "hacer la cama": [icon("🛏️", bottom=172, size=210), icon("🫳", x=118, y=96, size=46, angle=-10),
+                          icon("🫳", x=178, y=104, size=46, angle=-10), pointer((84, 84), (150, 76))],
         "poner la mesa": [s.drawn(s.tablecloth), icon("🍽️", x=90, y=82, size=50),
                           icon("🍽️", x=175, y=40, size=50), icon("🫴", x=190, y=62, size=56)],
         "regar las plantas": [icon("🪴", x=70, bottom=170, size=110), s.drawn(s.watering_can),
@@ -896,7 +905,7 @@ RECIPES = {
         "estudiar": [icon("🧒", x=105, y=46, size=84), s.drawn(s.desk), icon("📖", x=100, y=86, size=54),
                      icon("✏️", x=160, y=80, size=40), icon("📚", x=190, y=72, size=44)],
         "trabajar": [icon("👷", x=100, size=140), icon("🔨", x=195, y=110, size=80)],
-        "conducir": [icon("🚙", size=220, y=95), icon("🧑", x=98, y=62, size=40, shadow=False)],
+        "conducir": [icon("🚙", size=204, y=88), icon("🧑", x=98, y=62, size=40, shadow=False)],
         "abrazar": one("🫂"),
         "dibujar": [s.drawn(t.crayon_drawing), icon("🖍️", x=200, y=120, size=80, angle=-20)],
         "sonreír": one("😊"),
@@ -904,7 +913,7 @@ RECIPES = {
     "terror": {
         "el fantasma": one("👻"),
         "la bruja": [icon("🧙‍♀️", x=105, size=160, repaint=((190, 250), (70, 60, 80))),
-                     icon("🧹", x=195, y=110, size=110, angle=-20)],
+                     icon("🧹", x=186, y=110, size=100, angle=-20)],
         "el vampiro": one("🧛"),
         "la calavera": one("💀"),
         "la araña": one("🕷️"),
@@ -915,8 +924,8 @@ RECIPES = {
     },
     "verbosjugar": {
         "lanzar": one("🤾"),
-        "chutar": [icon("🏃", x=160, y=92, size=150, flip=True), s.drawn(lambda pen: t.motion_lines(pen, (70, 140), 1)),
-                   icon("⚽", x=50, y=140, size=44)],
+        "chutar": [icon("🏃", x=80, y=92, size=150, flip=True), s.drawn(lambda pen: t.motion_lines(pen, (150, 128), -1)),
+                   icon("⚽", x=190, y=118, size=48)],
         "botar": one("⛹️"),
         "saltar": [s.drawn(s.jump_marks), icon("🧍", x=125, bottom=132, size=122)],
         "esconderse": [icon("🧒", x=178, y=100, size=68), icon("🌳", x=112, bottom=172, size=160)],

@@ -18,10 +18,11 @@ FLOOR = (200, 150, 100)
 GLOW = (255, 214, 0)
 
 
-def drawn(paint) -> Piece:
-    """A piece that is nothing but drawing: paint(pen) on one layer."""
+def drawn(paint, relief=False) -> Piece:
+    """A piece that is nothing but drawing: paint(pen) on one layer; in relief,
+    shaded to sit among the emoji (see canvas.rounded)."""
     def draw(canvas: Canvas):
-        with canvas.pen() as pen:
+        with canvas.pen(relief=relief) as pen:
             paint(pen)
     return draw
 
@@ -117,7 +118,9 @@ POSITIONS = {
     "encima": lambda: [box(), ball(120, 57)],
     "debajo": lambda: [ball(123, 141, 40), drawn(lambda pen: cube(pen, 85, 120, 70, colour=BLUE_BOX))],
     "delante": lambda: [box(70, 130, 80, colour=GREEN_BOX), ball(112, 145, 54)],
-    "detras": lambda: [ball(172, 46, 64), box(52, 168, 96, colour=RED_BOX)],
+    # On the floor behind the box, a third of it hidden, peeping out at the side
+    # away from where "al lado" puts it.
+    "detras": lambda: [ball(92, 120), box(100, 162, 86, colour=RED_BOX)],
     "al lado": lambda: [box(50, 160, 80), ball(185, 137)],
     "dentro": lambda: glass_box(72, 160, 96),
     "fuera": lambda: [box(40, 160, 80, open_top=True), jump_arc((105, 70), (195, 130)),

@@ -7,8 +7,8 @@ Each is a paint(pen) function for `scenes.drawn`, in the pixels of the picture.
 import math
 
 from .compose import WHITE, icon
-from .signs import INK, darker, lighter
-from .scenes import floor_shadow
+from .signs import darker, lighter
+from .scenes import drawn, floor_shadow
 
 TERRACOTTA = (200, 95, 60)
 BRICK = (170, 70, 50)
@@ -44,26 +44,12 @@ def neck(pen):
     pen.ellipse((125, 175), 100, 45, fill=GREYED)                       # the shoulders
     pen.box(104, 84, 146, 140, fill=SKIN, radius=8)                     # the neck
     pen.ellipse((125, 138), 26, 8, fill=darker(SKIN, 0.15))
-    pen.ellipse((125, 58), 46, 52, fill=GREYED)                         # the head
-    pen.ellipse((125, 30), 48, 30, fill=grey_dark)                      # its hair
+    pen.ellipse((125, 62), 44, 48, fill=GREYED)                         # the head
+    pen.ellipse((125, 36), 46, 26, fill=grey_dark)                      # its hair
     for x in (108, 142):
-        pen.ellipse((x, 62), 5, 6, fill=darker(GREYED, 0.4))
-    pen.arc((125, 82), 14, 8, 20, 160, darker(GREYED, 0.4), 3)
+        pen.ellipse((x, 66), 5, 6, fill=darker(GREYED, 0.4))
+    pen.arc((125, 84), 14, 8, 20, 160, darker(GREYED, 0.4), 3)
     pen.ellipse((125, 112), 40, 24, outline=(255, 140, 0), width=4)
-
-
-def rose(pen):
-    """An open rose seen from the front, its petals curling round, on a thorny stem."""
-    red, green = (205, 30, 50), (60, 140, 60)
-    pen.line([(125, 90), (118, 175)], green, 7)
-    for y, side in ((128, 1), (150, -1)):
-        pen.polygon([(121, y), (121 + side * 10, y - 4), (121, y - 6)], fill=darker(green, 0.2))
-    pen.ellipse((95, 140), 22, 10, fill=green)
-    pen.ellipse((150, 118), 22, 10, fill=green)
-    pen.ellipse((125, 62), 52, 48, fill=red)
-    for radius, start in ((44, 200), (34, 20), (25, 230), (16, 60), (8, 250)):
-        pen.arc((125 + (radius % 7) - 3, 62), radius, radius * 0.9, start, start + 250,
-                darker(red, 0.35), 4)
 
 
 def daisy(pen):
@@ -121,11 +107,14 @@ def hoop(pen):
     pen.ellipse((185, 80), 36, 8, outline=(230, 90, 30), width=5)
 
 
-def pool_lanes(pen):
-    """A swimming pool with lane ropes."""
-    water = (60, 160, 230)
-    pen.box(0, 60, 250, 180, fill=water)
-    for y in (90, 130, 170):
+def pool_water(pen):
+    """A swimming pool's water, seen from its edge."""
+    pen.box(0, 60, 250, 180, fill=(60, 160, 230))
+
+
+def lane_ropes(pen):
+    """The floats of the lane ropes across the pool, drawn over whoever swims in it."""
+    for y in (76, 152):
         for x in range(0, 260, 12):
             pen.ellipse((x, y), 5, 4, fill=(230, 60, 60) if (x // 12) % 2 else WHITE)
 
@@ -174,20 +163,26 @@ def grill_marks(pen):
 
 
 def chocolate_and_churros(pen):
-    """A thick hot chocolate in a cup, churros laid beside it on the saucer."""
-    cup, choc = (235, 235, 240), (100, 55, 30)
-    pen.ellipse((118, 150), 100, 22, fill=(210, 210, 220), outline=(180, 180, 190), width=2)
-    pen.arc((150, 92), 22, 24, 270, 90, cup, 8)
-    pen.polygon([(60, 60), (156, 60), (146, 146), (70, 146)], fill=cup, outline=(190, 190, 200), width=2)
-    pen.ellipse((108, 60), 48, 12, fill=choc)
-    pen.ellipse((108, 60), 48, 12, outline=(190, 190, 200), width=2)
-    for i, y in enumerate((96, 116, 136)):
-        x0 = 150 + i * 6
-        pen.line([(x0, y + 34), (x0 + 82, y - 6)], (200, 140, 60), 14)
-        pen.line([(x0, y + 34), (x0 + 82, y - 6)], (225, 170, 80), 8)
-        for k in range(6):
-            t = (k + 0.5) / 6
-            pen.ellipse((x0 + 82 * t, y + 34 - 40 * t), 1.5, 1.5, fill=WHITE)
+    """A red mug of thick hot chocolate running over its rim, and ridged, sugared
+    churros on the plate beside it."""
+    mug, choc, dough = (205, 55, 50), (95, 50, 28), (220, 155, 75)
+    pen.ellipse((125, 152), 108, 20, fill=(232, 232, 238))
+    pen.arc((148, 100), 22, 26, 270, 90, mug, 11)
+    pen.box(50, 58, 150, 150, fill=mug, radius=16)
+    pen.ellipse((100, 60), 50, 12, fill=choc)
+    pen.line([(72, 62), (72, 84)], choc, 9)                # a drip running down the front
+    pen.ellipse((72, 86), 6, 7, fill=choc)
+    for i, (y, bend) in enumerate(((148, 0), (132, 6), (116, -4))):
+        start, end = (152 + i * 4, y + 8), (236 - i * 6, y - 34)
+        middle = ((start[0] + end[0]) / 2, (start[1] + end[1]) / 2 + bend)
+        pen.line([start, middle, end], darker(dough, 0.25), 16)
+        pen.line([start, middle, end], dough, 11)
+        for k in range(1, 9):                             # the ridges and the sugar
+            t = k / 9
+            x = start[0] + (end[0] - start[0]) * t
+            yy = start[1] + (end[1] - start[1]) * t + bend * math.sin(math.pi * t)
+            pen.line([(x - 2, yy - 5), (x + 2, yy + 5)], darker(dough, 0.3), 1.5)
+            pen.ellipse((x + 3, yy - 2), 1.3, 1.3, fill=WHITE)
 
 
 def bocadillo(pen):
@@ -228,16 +223,16 @@ def paella_pan(pen):
     """A wide paella pan of saffron rice with its two handles."""
     iron, rice = (60, 60, 70), (245, 195, 60)
     floor_shadow(pen, (125, 150), 110, 8)
-    for x in (14, 236):
-        pen.ellipse((x, 96), 14, 9, outline=iron, width=5)
-    pen.ellipse((125, 96), 108, 62, fill=iron)
-    pen.ellipse((125, 94), 98, 54, fill=rice)
+    for x in (24, 226):
+        pen.ellipse((x, 96), 11, 8, outline=iron, width=5)
+    pen.ellipse((125, 96), 100, 60, fill=iron)
+    pen.ellipse((125, 94), 90, 52, fill=rice)
     for i in range(140):   # grains of rice, spread by a fixed rule
-        a, r = i * 2.4, 90 * math.sqrt((i + 0.5) / 140)
+        a, r = i * 2.4, 82 * math.sqrt((i + 0.5) / 140)
         x, y = 125 + r * math.cos(a), 94 + r * 0.55 * math.sin(a)
         pen.ellipse((x, y), 2.4, 1.4, fill=(250, 220, 120))
     for i in range(14):     # peas and red pepper
-        a, r = i * 1.9 + 0.5, 80 * math.sqrt((i + 0.5) / 14)
+        a, r = i * 1.9 + 0.5, 74 * math.sqrt((i + 0.5) / 14)
         x, y = 125 + r * math.cos(a), 94 + r * 0.55 * math.sin(a)
         if i % 2:
             pen.ellipse((x, y), 4, 4, fill=(90, 170, 50))
@@ -300,75 +295,100 @@ def wheel(pen):
     pen.ellipse((125, 90), 6, 6, fill=stand)
 
 
-def sandals(pen):
-    """A pair of flat sandals seen from above: soles and their straps."""
-    sole, strap = (225, 180, 120), (150, 80, 40)
-    for cx, tilt in ((90, -6), (160, 6)):
-        def at(dx, dy, cx=cx, tilt=tilt):
-            a = math.radians(tilt)
-            return cx + dx * math.cos(a) - dy * math.sin(a), 92 + dx * math.sin(a) + dy * math.cos(a)
-        outline = [at(26 * math.sin(t / 20 * 2 * math.pi) * (1.1 if t < 10 else 0.95),
-                      -70 * math.cos(t / 20 * 2 * math.pi)) for t in range(20)]
-        pen.polygon([(x + 2, y + 4) for x, y in outline], fill=(0, 0, 0, 40))
-        pen.polygon(outline, fill=sole, outline=darker(sole, 0.3), width=2)
-        for dy in (-34, 10):
-            pen.line([at(-27, dy), at(27, dy - 6)], strap, 12)
-        pen.line([at(-24, 40), at(0, 30), at(24, 40)], strap, 8)
-
-
 # ---- people at work: a face, the clothes of the job, its hat ----
 
-def person(face, clothes, x=95, hat=None, pattern=None) -> list:
+# A worker's bust, like the emoji ones beside it: the face, and under it the
+# shoulders as a rounded block whose foot stays inside the picture.
+FACE_Y, FACE_SIZE = 74, 92
+SHOULDERS = (114, 174, 70, 36)   # top, foot, half the width, how far the shoulders curve down
+
+
+def person(face, clothes, x=95, hat=None, pattern=None, rise=0, arm_to=None) -> list:
     """A worker from the chest up: shoulders in the clothes of the job (with a
-    pattern: "stripes", "camo" or an apron's colour), the face, and a hat drawn on it."""
-    def torso(pen):
-        pen.ellipse((x, 190), 78, 72, fill=clothes)
-        if pattern == "stripes":
-            for y in range(130, 180, 12):
-                pen.line([(x - 70, y), (x + 70, y)], WHITE, 5)
-        elif pattern == "camo":
-            for dx, dy, r in ((-40, 150, 14), (10, 140, 12), (40, 165, 16), (-15, 172, 12), (55, 140, 9)):
-                pen.ellipse((x + dx, dy), r, r * 0.7, fill=darker(clothes, 0.35))
-        elif pattern:
-            pen.box(x - 40, 128, x + 40, 182, fill=pattern, radius=6)
-            pen.line([(x - 36, 130), (x - 52, 118)], pattern, 5)
-            pen.line([(x + 36, 130), (x + 52, 118)], pattern, 5)
-        pen.polygon([(x - 18, 116), (x + 18, 116), (x, 140)], fill=SKIN)
-    pieces = [drawn_piece(torso), icon(face, x=x, y=66, size=100, shadow=False)]
+    pattern: "stripes", "camo" or an apron's colour), the face, and a hat drawn on it.
+
+    rise lifts the whole bust (to stand behind a counter); arm_to raises a sleeve
+    from the right shoulder to that point (for a hand that holds something up)."""
+    top, foot = (v - rise for v in SHOULDERS[:2])
+    half, curve = SHOULDERS[2:]
+    face_y = FACE_Y - rise
+
+    def across(y):
+        """Half the width of the shoulders at height y."""
+        below_top = min(y - top, curve)
+        return half * math.sqrt(max(0.0, 1 - ((curve - below_top) / curve) ** 2))
+
+    def torso(canvas):
+        with canvas.pen(relief=True) as pen:
+            if arm_to:
+                pen.line([(x + half - 16, top + 24), arm_to], clothes, 22)
+            pen.ellipse((x, top + curve), half, curve, fill=clothes)
+            pen.box(x - half, top + curve, x + half, foot, fill=clothes, radius=6)
+            if pattern == "stripes":
+                for y in range(top + 18, foot, 12):
+                    pen.line([(x - across(y) + 3, y), (x + across(y) - 3, y)], WHITE, 5)
+            elif pattern == "camo":
+                for dx, dy, r in ((-40, 34, 14), (10, 24, 12), (40, 48, 14), (-15, 54, 12), (55, 24, 9)):
+                    pen.ellipse((x + dx, top + dy), r, r * 0.7, fill=darker(clothes, 0.35))
+            elif pattern:
+                pen.box(x - 38, top + 14, x + 38, foot, fill=pattern, radius=6)
+                pen.line([(x - 34, top + 16), (x - 20, top + 2)], pattern, 5)
+                pen.line([(x + 34, top + 16), (x + 20, top + 2)], pattern, 5)
+            pen.polygon([(x - 17, top), (x + 17, top), (x, top + 22)], fill=SKIN)
+    pieces = [torso, icon(face, x=x, y=face_y, size=FACE_SIZE, shadow=False)]
     if hat:
-        pieces.append(HATS[hat](x))
+        pieces.append(HATS[hat](x, face_y))
     return pieces
 
 
-def drawn_piece(paint):
-    def draw(canvas):
-        with canvas.pen() as pen:
-            paint(pen)
-    return draw
-
-
-def nurse_cap(x):
+def nurse_cap(x, face_y):
     def paint(pen):
-        pen.polygon([(x - 30, 30), (x + 30, 30), (x + 24, 8), (x - 24, 8)], fill=WHITE,
+        y = face_y - 58
+        pen.polygon([(x - 30, y + 22), (x + 30, y + 22), (x + 24, y), (x - 24, y)], fill=WHITE,
                     outline=(190, 190, 200), width=2)
-        pen.box(x - 4, 11, x + 4, 27, fill=(220, 30, 40))
-        pen.box(x - 8, 15, x + 8, 23, fill=(220, 30, 40))
-    return drawn_piece(paint)
+        pen.box(x - 4, y + 3, x + 4, y + 19, fill=(220, 30, 40))
+        pen.box(x - 8, y + 7, x + 8, y + 15, fill=(220, 30, 40))
+    return drawn(paint)
 
 
-def sailor_cap(x):
+def sailor_cap(x, face_y):
     def paint(pen):
-        pen.ellipse((x, 16), 40, 12, fill=WHITE, outline=(190, 190, 200), width=2)
-        pen.box(x - 34, 16, x + 34, 30, fill=WHITE, outline=(190, 190, 200), width=2, radius=4)
-        pen.box(x - 34, 24, x + 34, 31, fill=(30, 40, 90))
-    return drawn_piece(paint)
+        y = face_y - 50
+        pen.ellipse((x, y), 40, 12, fill=WHITE, outline=(190, 190, 200), width=2)
+        pen.box(x - 34, y, x + 34, y + 14, fill=WHITE, outline=(190, 190, 200), width=2, radius=4)
+        pen.box(x - 34, y + 8, x + 34, y + 15, fill=(30, 40, 90))
+    return drawn(paint)
 
 
-def helmet(x):
-    return icon("🪖", x=x + 2, y=20, size=92, shadow=False, crop=(0, 0, 1, 0.72))
+def helmet(x, face_y):
+    return icon("🪖", x=x + 2, y=face_y - 44, size=88, shadow=False, crop=(0, 0, 1, 0.72))
 
 
-HATS = {"nurse": nurse_cap, "sailor": sailor_cap, "helmet": helmet}
+def peaked_cap(x, face_y):
+    """A postman's cap: a dark crown with a yellow band and a black peak."""
+    def paint(pen):
+        y = face_y - 44
+        pen.ellipse((x, y - 6), 44, 16, fill=(30, 60, 140))
+        pen.box(x - 40, y - 6, x + 40, y + 10, fill=(30, 60, 140), radius=4)
+        pen.box(x - 40, y + 2, x + 40, y + 9, fill=(250, 200, 20))
+        pen.ellipse((x + 8, y + 12), 40, 7, fill=(25, 25, 30))
+    return drawn(paint, relief=True)
+
+
+HATS = {"nurse": nurse_cap, "sailor": sailor_cap, "helmet": helmet, "postman": peaked_cap}
+
+
+def mail_bag(x):
+    """A postman's bag on a strap across the chest, letters showing at its mouth."""
+    def paint(pen):
+        top, foot = SHOULDERS[:2]
+        pen.line([(x - 52, top + 10), (x + 44, foot - 30)], (120, 70, 40), 9)
+        for dx, tilt in ((34, -8), (50, 6)):
+            pen.polygon([(x + dx - 12, 118 - tilt), (x + dx + 12, 118 + tilt), (x + dx + 12, 140), (x + dx - 12, 140)],
+                        fill=WHITE, outline=(180, 180, 190), width=1.5)
+        pen.box(x + 20, 128, x + 82, 174, fill=(150, 90, 50), radius=8)
+        pen.box(x + 20, 128, x + 82, 146, fill=(250, 200, 20), radius=8)
+    return drawn(paint, relief=True)
 
 
 def tray(pen):
@@ -413,15 +433,6 @@ def dust_pile(pen):
         pen.ellipse((205 + dx, 164 + dy), 2.5, 2.5, fill=(120, 110, 100))
 
 
-def duvet(pen):
-    """A duvet being pulled up over a bed, from the hands of the one making it."""
-    blue = (90, 150, 230)
-    pen.polygon([(62, 92), (96, 84), (236, 112), (236, 140), (120, 150), (78, 120)], fill=blue,
-                outline=darker(blue, 0.3), width=2)
-    for x in (130, 180):
-        pen.line([(x, 100 + (x - 100) * 0.15), (x - 10, 146)], darker(blue, 0.2), 2)
-
-
 def rubbish_bag(pen):
     black = (50, 50, 58)
     pen.ellipse((138, 128), 26, 30, fill=black)
@@ -442,11 +453,6 @@ def motion_lines(pen, start, direction=1, colour=(150, 160, 180)):
     x, y = start
     for dy, length in ((-14, 30), (0, 44), (14, 30)):
         pen.line([(x, y + dy), (x + direction * length, y + dy)], colour, 4)
-
-
-def sound_waves(pen, centre=(172, 86)):
-    for radius in (14, 28, 42):
-        pen.arc(centre, radius, radius * 1.2, 300, 60, (60, 120, 220), 4)
 
 
 def tap_and_sink(pen):
@@ -518,36 +524,28 @@ PAPER_LIKE = (255, 252, 244)
 
 
 def foam(pen):
-    for dx, dy, r in ((-30, 26, 16), (-10, 18, 18), (14, 16, 18), (34, 24, 15), (0, 8, 14)):
-        pen.ellipse((100 + dx, dy + 6), r, r * 0.8, fill=WHITE, outline=(200, 215, 230), width=1.5)
+    """Thick lather heaped on wet hair."""
+    for dx, dy, r in ((-44, 44, 16), (-30, 26, 20), (-8, 16, 22), (16, 14, 22), (38, 24, 20),
+                      (50, 42, 15), (2, 34, 18), (-20, 44, 14), (26, 42, 14)):
+        pen.ellipse((100 + dx, dy + 4), r, r * 0.8, fill=(246, 248, 252))
 
 
-def rag_doll(pen):
-    """A child's rag doll: yarn plaits, button eyes, a dress."""
-    skin, dress, hair = (250, 215, 185), (230, 80, 120), (200, 110, 40)
-    floor_shadow(pen, (125, 170), 50, 6)
-    for side in (-1, 1):
-        pen.line([(125 + side * 22, 104), (125 + side * 52, 134)], skin, 12)   # arms
-        pen.line([(125 + side * 12, 150), (125 + side * 16, 170)], skin, 12)   # legs
-        pen.line([(125 + side * 36, 30), (125 + side * 50, 78)], hair, 10)     # plaits
-        pen.ellipse((125 + side * 50, 82), 7, 5, fill=(60, 140, 220))
-    pen.polygon([(105, 92), (145, 92), (170, 156), (80, 156)], fill=dress,
-                outline=darker(dress, 0.3), width=2)
-    for y in (108, 126):
-        pen.ellipse((125, y), 3, 3, fill=WHITE)
-    pen.ellipse((125, 56), 34, 34, fill=skin)
-    pen.ellipse((125, 34), 38, 20, fill=hair)
-    for x in (112, 138):
-        pen.ellipse((x, 58), 5, 5, fill=INK)
-    for x in (104, 146):
-        pen.ellipse((x, 70), 6, 4, fill=(245, 150, 150))
-    pen.arc((125, 70), 10, 7, 20, 160, (200, 60, 70), 3)
+def shampoo_bottle(pen):
+    """A squeeze bottle of shampoo, not a pump: a flip cap on top, a drop on its label."""
+    teal = (40, 165, 185)
+    floor_shadow(pen, (200, 172), 34, 5)
+    pen.box(172, 56, 228, 82, fill=WHITE, radius=8)        # the flip cap, below: it stands on it
+    pen.box(176, 78, 224, 84, fill=(215, 215, 222))
+    pen.polygon([(166, 170), (234, 170), (230, 90), (170, 90)], fill=teal)
+    pen.box(166, 84, 234, 100, fill=teal, radius=8)
+    pen.box(180, 112, 220, 150, fill=(250, 250, 252), radius=6)
+    pen.polygon([(200, 118), (208, 134), (200, 142), (192, 134)], fill=(60, 140, 230))
 
 
 # ---- clothes ----
 
-def garment(pen, colour, body, sleeves, collar=None, ruffles=False):
-    """A top laid flat: its body and sleeves as outlines, a collar, frills down the front."""
+def garment(pen, colour, body, sleeves, collar=None):
+    """A top laid flat: its body and sleeves as outlines, and a collar."""
     edge = darker(colour, 0.3)
     for sleeve in sleeves:
         pen.polygon(sleeve, fill=darker(colour, 0.08), outline=edge, width=2)
@@ -555,10 +553,6 @@ def garment(pen, colour, body, sleeves, collar=None, ruffles=False):
     if collar:
         for wing in collar:
             pen.polygon(wing, fill=lighter(colour, 0.5), outline=edge, width=2)
-    if ruffles:
-        for y in (52, 70, 88):
-            for x in range(104, 148, 8):
-                pen.arc((x + 4, y), 5, 5, 0, 180, lighter(colour, 0.6), 3)
 
 
 TOP = [(88, 30), (108, 24), (125, 34), (142, 24), (162, 30), (166, 164), (84, 164)]
@@ -578,13 +572,24 @@ def shirt(pen):
 
 
 def blouse(pen):
-    """A blouse with puffed short sleeves, a round collar and frills down the front."""
+    """A blouse: round puffed sleeves, a bow at the neck, frills down the front, a
+    waist taken in and a little flared below it."""
     colour = (250, 170, 200)
-    garment(pen, colour, TOP,
-            [[(88, 30), (52, 66), (70, 92), (92, 70)], [(162, 30), (198, 66), (180, 92), (158, 70)]],
-            collar=[[(104, 24), (125, 34), (124, 46), (98, 40)], [(146, 24), (125, 34), (126, 46), (152, 40)]],
-            ruffles=True)
-    pen.line([(84, 150), (166, 150)], darker(colour, 0.15), 3)
+    edge = darker(colour, 0.25)
+    for x in (68, 182):
+        pen.ellipse((x, 56), 30, 26, fill=darker(colour, 0.06), outline=edge, width=2)
+        pen.box(x - 18, 78, x + 18, 86, fill=lighter(colour, 0.4), radius=4)
+    pen.polygon([(86, 30), (110, 24), (125, 36), (140, 24), (164, 30), (156, 118), (170, 164),
+                 (80, 164), (94, 118)], fill=colour, outline=edge, width=2)
+    pen.line([(95, 118), (155, 118)], darker(colour, 0.15), 4)
+    for y in (56, 74, 92):
+        for x in range(108, 146, 8):
+            pen.arc((x + 4, y), 5, 5, 0, 180, lighter(colour, 0.6), 3)
+    bow = (200, 40, 90)
+    pen.polygon([(125, 36), (100, 24), (102, 50)], fill=bow)
+    pen.polygon([(125, 36), (150, 24), (148, 50)], fill=bow)
+    pen.polygon([(121, 38), (112, 62), (118, 64), (125, 42), (132, 64), (138, 62), (129, 38)], fill=bow)
+    pen.ellipse((125, 37), 6, 6, fill=darker(bow, 0.2))
 
 
 def skirt(pen):
@@ -612,35 +617,6 @@ def drips() -> list:
 
 
 # ---- flowers and a computer's things ----
-
-def poppy(pen):
-    """A red poppy: four broad petals round a black heart, on a thin stem."""
-    red, green = (225, 35, 30), (90, 150, 70)
-    pen.line([(125, 100), (132, 176)], green, 5)
-    pen.line([(130, 150), (170, 120)], green, 4)
-    pen.ellipse((172, 114), 8, 12, fill=green)
-    for dx, dy, shade in ((-30, -8, 0.15), (30, -8, 0.15), (-22, 20, 0.0), (22, 20, 0.0)):
-        pen.ellipse((125 + dx, 62 + dy), 40, 36, fill=darker(red, shade), outline=darker(red, 0.3), width=1.5)
-    pen.ellipse((125, 66), 15, 14, fill=(40, 30, 40))
-    for i in range(10):
-        a = 2 * math.pi * i / 10
-        pen.ellipse((125 + 22 * math.cos(a), 66 + 20 * math.sin(a)), 2.5, 2.5, fill=(40, 30, 40))
-
-
-def carnation(pen):
-    """A carnation: a round head of frilled, jagged pink petals on a green cup and stem."""
-    pink, green = (235, 70, 120), (80, 150, 90)
-    pen.line([(125, 110), (125, 176)], green, 6)
-    pen.polygon([(100, 150), (125, 140), (104, 160)], fill=green)
-    pen.polygon([(110, 92), (140, 92), (134, 124), (116, 124)], fill=green)
-    for (cx, cy, radius, shade) in ((125, 66, 50, 0.25), (112, 58, 36, 0.1), (140, 58, 36, 0.1),
-                                    (125, 50, 32, 0.0), (125, 70, 28, -0.2)):
-        colour = darker(pink, shade) if shade >= 0 else lighter(pink, -shade)
-        teeth = 28
-        pen.polygon([(cx + (radius if i % 2 else radius * 0.82) * math.cos(2 * math.pi * i / teeth),
-                      cy + (radius if i % 2 else radius * 0.82) * 0.8 * math.sin(2 * math.pi * i / teeth))
-                     for i in range(teeth)], fill=colour, outline=darker(pink, 0.35), width=1)
-
 
 def tablet(pen):
     """A tablet lying across, its screen full of app tiles."""
@@ -695,16 +671,6 @@ def photos(pen):
                     fill=(70, 150, 80))
 
 
-def lyrics(pen):
-    """A song sheet: lines of words (only bars, no letters) with notes between the verses."""
-    pen.box(40, 16, 170, 168, fill=(0, 0, 0, 40), radius=6)
-    pen.box(34, 10, 164, 162, fill=WHITE, outline=(200, 200, 210), width=2, radius=6)
-    for y, length in ((34, 100), (50, 84), (66, 96), (98, 90), (114, 100), (130, 70)):
-        pen.line([(50, y), (50 + length, y)], (150, 155, 170), 5)
-    pen.line([(50, 82), (148, 82)], (230, 120, 60), 2)
-    pen.line([(50, 146), (148, 146)], (230, 120, 60), 2)
-
-
 def blanket(pen):
     """A blanket over a baby in a cot."""
     pen.polygon([(60, 118), (190, 118), (196, 150), (54, 150)], fill=(250, 190, 210),
@@ -731,3 +697,69 @@ def green_beans(pen):
         pen.line(points, darker(green, 0.2), 14)
         pen.line(points, green, 10)
         pen.line([(x, yy - 2) for x, yy in points[1:-1]], lighter(green, 0.35), 2.5)
+
+
+def stage(pen):
+    """A stage: red curtains drawn back and a wooden floor (see `spotlights`)."""
+    red, gold, wood = (190, 30, 45), (240, 190, 60), (180, 120, 70)
+    pen.box(0, 0, 250, 180, fill=(45, 35, 70))
+    pen.polygon([(10, 118), (240, 118), (250, 150), (0, 150)], fill=wood)
+    for x in range(20, 240, 26):
+        pen.line([(x, 118), (x - 8 + (x - 125) * 0.08, 150)], darker(wood, 0.2), 1.5)
+    pen.box(0, 150, 250, 180, fill=darker(wood, 0.35))
+    for side in (-1, 1):
+        edge = 125 + side * 125
+        inner = 125 + side * 72
+        pen.polygon([(edge, 0), (inner, 0), (inner + side * 10, 70), (edge - side * 10, 150),
+                     (edge, 150)], fill=red)
+        for k in range(1, 4):
+            x = edge - side * k * 14
+            pen.line([(x, 6), (x + side * 4, 140)], darker(red, 0.3), 3)
+    pen.box(0, 0, 250, 20, fill=red)
+    for x in range(4, 250, 10):
+        pen.ellipse((x, 22), 4, 4, fill=gold)
+
+
+def flower_stem(pen):
+    """The stem of a flower whose head is placed above it, with two leaves."""
+    green = (80, 150, 90)
+    pen.line([(125, 100), (125, 176)], green, 7)
+    pen.polygon([(125, 150), (96, 132), (104, 146)], fill=green)
+    pen.polygon([(125, 136), (156, 120), (148, 134)], fill=green)
+
+
+
+# A right foot's sole from above, toes at the top: (across, along) from the middle of the toes.
+FOOT = [(-6, 0), (8, 2), (18, 10), (24, 24), (26, 40), (24, 60), (20, 80), (19, 100), (19, 118),
+        (16, 132), (8, 140), (-4, 141), (-14, 134), (-18, 120), (-17, 104), (-13, 88), (-14, 72),
+        (-20, 56), (-24, 40), (-22, 20), (-16, 6)]
+
+
+def sandals(pen):
+    """A pair of sandals from above: foot-shaped soles (round heel, narrow arch, wide
+    toes) with a strap over the toes, one over the instep and a buckled ankle strap."""
+    sole, strap, buckle = (215, 170, 115), (150, 70, 40), (240, 200, 80)
+    for centre, side, tilt in ((82, -1, -8), (168, 1, 8)):
+        a = math.radians(tilt)
+
+        def at(across, along, centre=centre, side=side, a=a):
+            x, y = across * side * 1.05, (along - 70) * 1.05
+            return centre + x * math.cos(a) - y * math.sin(a), 90 + x * math.sin(a) + y * math.cos(a)
+        outline = [at(*p) for p in FOOT]
+        pen.polygon([(x, y + 6) for x, y in outline], fill=darker(sole, 0.4))   # its thickness
+        pen.polygon(outline, fill=sole)
+        for top, bottom in ((26, 40), (72, 84)):
+            pen.polygon([at(-27, top), at(29, top), at(27, bottom), at(-25, bottom)], fill=strap)
+        pen.line([at(-20, 112), at(-24, 126), at(-12, 146), at(12, 146), at(24, 126), at(20, 112)], strap, 7)
+        x, y = at(23, 122)
+        pen.box(x - 5, y - 6, x + 5, y + 6, fill=buckle, radius=2)
+
+
+def spotlights(pen):
+    """Two beams of light from above onto the stage, on a layer of their own so that
+    the stage shows through them."""
+    for x in (86, 164):
+        spread = (x - 125) * 0.5
+        pen.polygon([(x - 5, 20), (x + 5, 20), (x + spread + 34, 134), (x + spread - 34, 134)],
+                    fill=(255, 240, 170, 80))
+        pen.ellipse((x + spread, 134), 34, 7, fill=(255, 240, 170, 110))

@@ -7,10 +7,12 @@
 #include "app/App.h"
 #include "games/GameScreen.h"
 #include "app/Look.h"
+#include "core/NameTyping.h"
 #include "core/Players.h"
 #include "dialogs/GetNames.h"
 #include "dialogs/GetWords.h"
 #include "dialogs/WinGame.h"
+#include "games/KeyPreview.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,9 +24,34 @@ constexpr QSize ViewerFrameSize(252, 182);
 constexpr QSize PictureArea(250, 180);
 constexpr int StartupMs = 500;
 
+// The bar's captions and tool-tips, the same in every game: Command1 ..
+// Command9, then "Otra vez". Each game's layout places them.
+struct Caption {
+    const char* text;
+    const char* toolTip;
+};
+const Caption BarCaptions[] = {
+    {"Comenzar", " Start "},
+    {"Parar", " Stop "},
+    {"Cambiar de jugadores", " Change Players "},
+    {"Cambiar las palabras", " Change Words "},
+    {"Opciones", " Options "},
+    {"Ver las palabras", " See the Words "},
+    {"Notas", " Notes "},
+    {"Menú", " Menu "},
+    {"Siguiente", " Next "},
+    {"Otra vez", " Again "},
+};
+constexpr int ReplayButton = 10;
+
+const Caption& caption(int n)
+{
+    return BarCaptions[n - 1];
+}
+
 }  // namespace
 
-GameFrame::GameFrame(App& app, QWidget& window, Game game, FrameGame& board)
+GameFrame::GameFrame(App& app, QWidget& window, const GameInfo& game, FrameGame& board)
     : OpeningTimer(app.clock(), frameLayout(game).openingMs, [this] {
           OpeningTimer.stop();
           TimerStartup.start();
@@ -39,13 +66,14 @@ GameFrame::GameFrame(App& app, QWidget& window, Game game, FrameGame& board)
       game_(board),
       layout_(frameLayout(game))
 {
-    Background = makeGameScreen(app_, window_, layout_.game, layout_.panelHeight);
+    Background = makeGameScreen(app_, window_, game, layout_.panelHeight);
     buildViewer();
     buildBar();
     if (layout_.turnLabel) {
         PlayerName = makeLabel(Background, {}, layout_.turnLabel->x(), layout_.turnLabel->y(), 0, 0, comicFont(14.25));
         PlayerName->hide();
     }
+    new KeyPreview(window_, [this](QKeyEvent& key) { return game_.previewKey(key); });
 }
 
 SharedState& GameFrame::state() const
@@ -53,25 +81,28 @@ SharedState& GameFrame::state() const
     return app_.state();
 }
 
-QPushButton* GameFrame::barButton(const BarButton& button)
+// Bar button n: CommandN, or "Otra vez" for ReplayButton.
+QPushButton* GameFrame::barButton(int n)
 {
-    QPushButton* made = makeCommandButton(Background, button.caption, button.toolTip, button.place);
+    const QRect place = n == ReplayButton ? layout_.replay : layout_.command(n);
+    QPushButton* made = makeCommandButton(Background, QString::fromUtf8(caption(n).text),
+                                          QString::fromUtf8(caption(n).toolTip), place);
     made->hide();
     return made;
 }
 
 void GameFrame::buildBar()
 {
-    Command1 = barButton(layout_.command(1));
-    Command2 = barButton(layout_.command(2));
-    Command3 = barButton(layout_.command(3));
-    Command4 = barButton(layout_.command(4));
-    Command5 = barButton(layout_.command(5));
-    Command6 = barButton(layout_.command(6));
-    Command7 = barButton(layout_.command(7));
-    Command8 = barButton(layout_.command(8));
-    Command9 = barButton(layout_.command(9));
-    Replay = barButton(layout_.replay);
+    Command1 = barButton(1);
+    Command2 = barButton(2);
+    Command3 = barButton(3);
+    Command4 = barButton(4);
+    Command5 = barButton(5);
+    Command6 = barButton(6);
+    Command7 = barButton(7);
+    Command8 = barButton(8);
+    Command9 = barButton(9);
+    Replay = barButton(ReplayButton);
 
     connect(Command1, &QPushButton::clicked, this, [this] { startClicked(); });
     connect(Command2, &QPushButton::clicked, this, [this] { stop(); });
@@ -121,9 +152,15 @@ void GameFrame::showBar(BarState barState)
     Replay->hide();  // the viewer shows it with its first word
 }
 
+void GameFrame::showStopButton(bool shown)
+{
+    Command2->setVisible(shown);
+}
+
 void GameFrame::stop()
 {
     Timer3.stop();
+    gameTimers_.stopAll();
     game_.StopAction();
     showStopped();
 }
@@ -140,6 +177,9 @@ void GameFrame::showStopped()
         ViewerFrame->hide();
     }
     game_.showBoard(true);
+    // Only now that "Comenzar" is shown can it take the focus, so that Enter
+    // and Space start the next game at once.
+    Command1->setFocus();
 }
 
 void GameFrame::startClicked()
@@ -172,13 +212,6 @@ void GameFrame::afterSetUp()
 
 // --- Opening and the way back ------------------------------------------------
 
-bool GameFrame::playersSet() const
-{
-    const SharedState& s = state();
-    const bool named = !s.PlayerAName.isEmpty() && !s.PlayerBName.isEmpty();
-    return gameInfo(layout_.game).needsKeys ? named && s.PlayerAKey != 0 && s.PlayerBKey != 0 : named;
-}
-
 // The player set-up; false when it was cancelled while the players were
 // incomplete, and Timer3 is to bring the menu back a moment later.
 bool GameFrame::askForPlayers()
@@ -204,8 +237,8 @@ void GameFrame::OpeningSequence()
     window_.unsetCursor();
     SharedState& s = state();
     s.PlayersCancelled = false;
-    if (!playersSet()) {
-        app_.getNames().prepareForOpening(gameInfo(layout_.game).needsKeys);
+    if (!playersComplete(s)) {
+        app_.getNames().prepareForOpening();
         if (!askForPlayers())
             return;
     }
@@ -247,8 +280,8 @@ void GameFrame::nextClicked()
         return;
     }
     Command9->hide();
-    Command9->setText(layout_.command(9).caption);
-    Command9->setToolTip(layout_.command(9).toolTip);
+    Command9->setText(QString::fromUtf8(caption(9).text));
+    Command9->setToolTip(QString::fromUtf8(caption(9).toolTip));
     stop();
 }
 
@@ -260,8 +293,8 @@ void GameFrame::ShowNextWord()
     playWord(i);
     Replay->show();
     const bool last = i == state().WordCount - 1;
-    Command9->setText(last ? "Terminar" : layout_.command(9).caption);
-    Command9->setToolTip(last ? " Finish " : layout_.command(9).toolTip);
+    Command9->setText(last ? "Terminar" : QString::fromUtf8(caption(9).text));
+    Command9->setToolTip(last ? " Finish " : QString::fromUtf8(caption(9).toolTip));
     Command9->setFocus();
 }
 
@@ -269,8 +302,7 @@ void GameFrame::showWord(QLabel& label, int i, const WordSizeTable& sizes)
 {
     const SharedState& s = state();
     const QString& word = s.CapitalLetters ? s.WordsUpper[i] : s.Words[i];
-    label.setFont(comicFont(wordFontSize(word, s.CapitalLetters, sizes)));
-    label.setText(word);
+    showFitted(label, word, comicFont(wordFontSize(word, s.CapitalLetters, sizes)));
 }
 
 void GameFrame::showPicture(QLabel& image, int i)
@@ -331,13 +363,26 @@ CardLine GameFrame::winnerLine(int player) const
     return {name + " gana!", winsToolTip(name), playerColour(player)};
 }
 
+GameResult GameFrame::winnerResult(int player) const
+{
+    const bool computerWon = isComputer(playerName(state(), player));
+    return {{}, winnerLine(player), computerWon ? "laugh.wav" : "success.wav"};
+}
+
+void GameFrame::awaitMove(Timer& computerMove)
+{
+    if (computerToMove(state()))
+        computerMove.start();
+    else
+        state().InputReady = true;
+}
+
 void GameFrame::announce(const GameResult& result, int top, std::optional<int> left)
 {
     app_.PlayEffectIfOn(result.sound);
     WinGame& card = app_.winGame();
     card.setLines(result.verdict, result.winner);
-    const QPoint at = Background->mapToGlobal(QPoint(left.value_or(0), top));
-    card.move(left ? at.x() : card.x(), at.y());
+    card.placeOver(*Background, left, top);
     app_.showModal(card);
     stop();
 }

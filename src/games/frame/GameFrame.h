@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FrameLayout.h"
 #include "WordFont.h"
 #include "app/GameWindow.h"
 #include "core/Clock.h"
+#include "core/Games.h"
+#include "core/TimerGroup.h"
 #include "dialogs/ResultCard.h"
+#include "games/GameHooks.h"
 
 #include <QObject>
 #include <optional>
@@ -17,23 +19,15 @@ class QPushButton;
 class QWidget;
 struct SharedState;
 
-// What a picture-word game adds to the frame it sits in. The frame calls the
-// steps it needs; the hooks after the first three are empty unless a game
-// has a step of its own there.
-class FrameGame {
+// What a picture-word game adds to the hooks every game has. StartAction
+// runs on "Comenzar" with a topic loaded; StopAction on "Parar" and at the
+// end of the opening, of a game and of the word viewer, after the frame has
+// stopped its own timers and the game's, and before it shows itself stopped.
+class FrameGame : public GameHooks {
 public:
-    virtual ~FrameGame() = default;
-    // "Comenzar" with a topic loaded; the bar is already in the Playing state.
-    virtual void StartAction() = 0;
-    // The game's part of every stop ("Parar", the end of the opening, of a
-    // game and of the word viewer): its timers and its board. The frame
-    // stops its own timer before and shows itself stopped after.
-    virtual void StopAction() = 0;
     // The game's board, hidden while the word viewer shows the words.
     virtual void showBoard(bool shown) = 0;
 
-    // After "Opciones" closed.
-    virtual void afterOptions() {}
     // After the player set-up closed, confirmed or not.
     virtual void afterPlayerSetUp() {}
     // In the opening, once the players are known, before the topic is asked for.
@@ -62,7 +56,7 @@ class GameFrame : public QObject, public GameWindow {
     Q_OBJECT
 public:
     // Sets up `window` as the frame of a picture-word game.
-    GameFrame(App& app, QWidget& window, Game game, FrameGame& board);
+    GameFrame(App& app, QWidget& window, const GameInfo& game, FrameGame& board);
 
     // What the menu opens.
     QWidget& window() override { return window_; }
@@ -94,17 +88,29 @@ public:
     int ShownWord = -1;       // the word the viewer shows, -1 before the first
     bool ViewerMode = false;  // the viewer is on
 
+    // The game's timers, which every stop stops before the game's StopAction,
+    // so that nothing of a stopped game can still happen.
+    void ownTimers(std::initializer_list<Timer*> timers) { gameTimers_.add(timers); }
+
     void showBar(BarState state);
-    // Every stop: the players-cancelled timer, the game's stop action, then
-    // the bar stopped, the turn label blank, the viewer left and the board shown.
+    // "Parar" shown or hidden while a game runs (hidden under a result card).
+    void showStopButton(bool shown);
+    // Every stop: the players-cancelled timer and the game's timers, the
+    // game's stop action, then the bar stopped, the turn label blank, the
+    // viewer left and the board shown.
     void stop();
+
+    // The player to move: the computer once `computerMove` fires, or a
+    // person, who may click from now on.
+    void awaitMove(Timer& computerMove);
 
     // The turn label for CurrentPlayer, in the player's colour.
     void showTurn();
     void clearTurn();
 
     // Word i of the set in a word label, at the size that fits it: the
-    // viewer's sizes unless the label has a table of its own.
+    // viewer's sizes unless the label has a table of its own, and smaller
+    // still for a word that would be cut at the label's edges.
     void showWord(QLabel& label, int i, const WordSizeTable& sizes = ViewerWordSizes);
     // Picture i of the set in a 252 x 182 frame's image, centred.
     void showPicture(QLabel& image, int i);
@@ -118,8 +124,12 @@ public:
 
     // The winner line of a player: name + " gana!" in the player's colour.
     CardLine winnerLine(int player) const;
+    // A win of `player`: the winner line, and the end sound, "laugh" when
+    // the computer won and "success" when a person did.
+    GameResult winnerResult(int player) const;
     // The winner card, `top` px below the top of the panel (and `left` px
-    // right of its left edge when given); then the stop.
+    // right of its left edge; centred over the window when not given); then
+    // the stop.
     void announce(const GameResult& result, int top, std::optional<int> left = {});
 
     void OpeningSequence();
@@ -129,9 +139,8 @@ public:
 private:
     void buildBar();
     void buildViewer();
-    QPushButton* barButton(const BarButton& button);
+    QPushButton* barButton(int n);
     void showStopped();
-    bool playersSet() const;
     bool askForPlayers();
     void changePlayers();
     void startClicked();
@@ -146,4 +155,5 @@ private:
     FrameGame& game_;
     const FrameLayout& layout_;
     int lastWord_ = -1;  // the word "Otra vez" says again; -1 none yet
+    TimerGroup gameTimers_;
 };

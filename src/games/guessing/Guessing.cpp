@@ -17,6 +17,10 @@
 namespace {
 
 constexpr int WinnerCardTop = 327;  // just below the answer
+constexpr double AnswerPoints = 21.75;
+constexpr double WordListPoints = 15.75;
+// The word list and its frame end short of the picture frame at 344 px.
+constexpr int WordListRoom = 344 - 32 - 24;
 const QColor PanelColour(0xFF, 0xE0, 0xC0);
 const QString QuestionMark = QStringLiteral("question_mark.jpg");
 
@@ -33,7 +37,7 @@ QColor systemWindowColour()
 }  // namespace
 
 Guessing::Guessing(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       Timer4(app.clock(), BeforeFirstLetterMs, [this] { TypeComputerAnswer(); }),
       Timer5(app.clock(), 1800, [this] {
           Timer5.stop();
@@ -45,6 +49,7 @@ Guessing::Guessing(App& app)
       }),
       app_(app)
 {
+    frame.ownTimers({&Timer2, &Timer4, &Timer5});
     PictureBox = frame.ViewerFrame;
     Image1 = frame.ViewerImage;
     WordBox = frame.ViewerWord;
@@ -71,7 +76,7 @@ void Guessing::buildBoard()
     Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackgroundColour(Picture1, systemWindowColour());
     Picture1->hide();
-    WordList = makeLabel(Picture1, {}, 8, 4, 0, 0, comicFont(15.75));
+    WordList = makeLabel(Picture1, {}, 8, 4, 0, 0, comicFont(WordListPoints));
 }
 
 void Guessing::buildPlayers()
@@ -92,7 +97,7 @@ void Guessing::buildPlayers()
 
 void Guessing::buildAnswer()
 {
-    const QFont answerFont = comicFont(21.75);
+    const QFont answerFont = comicFont(AnswerPoints);
     TextBox = new QLineEdit(frame.Background);
     TextBox->setGeometry(289, 314, 362, 42);
     TextBox->setFont(answerFont);
@@ -136,10 +141,8 @@ void Guessing::showBoard(bool shown)
 {
     // The viewer uses the board's own picture and word box; only the
     // answer box makes way for it. Back from a stop, the box waits, disabled,
-    // for the next game, and "Comenzar" has the focus.
+    // for the next game.
     TextBox->setVisible(shown);
-    if (shown && frame.Command1->isVisible())
-        frame.Command1->setFocus();
 }
 
 // --- What the frame's set-up changes -------------------------------------------
@@ -176,19 +179,37 @@ void Guessing::StartAction()
     ScoreB->setText("0");
     CurrentCard = -1;
     PreviousWord = -1;
+    fitAnswers();
     if (s.HideUsedWords)
         showWordList();
     Command12->show();
     NextTurn();
 }
 
-// The nine words as written, in the set's order, for the whole game.
+// The answer boxes show any word of the topic whole: a teacher's long words
+// make the letters smaller for the whole game, so that their size gives no
+// word away.
+void Guessing::fitAnswers()
+{
+    const SharedState& s = state();
+    QStringList words(s.Words.begin(), s.Words.begin() + PictureCount);
+    if (s.CapitalLetters)  // a class typing in capitals
+        words += QStringList(s.WordsUpper.begin(), s.WordsUpper.begin() + PictureCount);
+    constexpr int Padding = 8;
+    const QFont font = comicFont(AnswerPoints);
+    const QFont fitted = fontFitting(widestOf(words, font), font, AnswerBox->width() - Padding);
+    TextBox->setFont(fitted);
+    AnswerBox->setFont(fitted);
+}
+
+// The nine words as written, in the set's order, for the whole game; a list
+// of long words is written smaller rather than spread over the picture.
 void Guessing::showWordList()
 {
-    QString list;
-    for (int w = 0; w < PictureCount; ++w)
-        list += state().Words[w] + '\n';
-    WordList->setText(list);
+    const QStringList words(state().Words.begin(), state().Words.begin() + PictureCount);
+    const QFont font = comicFont(WordListPoints);
+    WordList->setFont(fontFitting(widestOf(words, font), font, WordListRoom));
+    WordList->setText(words.join('\n') + '\n');
     WordList->adjustSize();
     Picture1->resize(WordList->width() + 20, Picture1->height());
     Picture1->show();
@@ -330,14 +351,11 @@ void Guessing::ShowResult()
     const SharedState& s = state();
     const int winner = s.PointsA > s.PointsB ? PlayerA : PlayerB;
     CurrentName = playerName(s, winner);
-    frame.announce({{}, frame.winnerLine(winner), isComputer(CurrentName) ? "laugh.wav" : "success.wav"},
-                   WinnerCardTop);
+    frame.announce(frame.winnerResult(winner), WinnerCardTop);
 }
 
 void Guessing::StopAction()
 {
-    for (Timer* timer : {&Timer2, &Timer4, &Timer5})
-        timer->stop();
     AccentChars->hide();
     Picture2->hide();
     Command10->hide();

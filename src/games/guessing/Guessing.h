@@ -77,6 +77,7 @@ private:
     void buildKeyboards();
     void showPlayers();
     void captionKeys();
+    void fitAnswers();
     void showWordList();
     void NextTurn();
     void awaitPerson();

@@ -2,13 +2,9 @@
 #include "GuessingRules.h"
 
 #include "core/Random.h"
+#include "core/WordText.h"
 
 namespace {
-
-bool isSmallLetter(QChar c)
-{
-    return c >= u'a' && c <= u'z';
-}
 
 bool isCapitalLetter(QChar c)
 {
@@ -24,11 +20,6 @@ bool isAccentedCapital(QChar c)
 QChar capitalOf(QChar c)
 {
     return QChar(c.unicode() - 32);
-}
-
-QChar smallOf(QChar c)
-{
-    return QChar(c.unicode() + 32);
 }
 
 bool acceptable(int g, const ComputerTurn& turn, std::span<const QString, PictureCount> words,
@@ -82,13 +73,7 @@ std::optional<QChar> targetCharacter(const QString& word, int cursor)
 
 QChar typedAnswerCharacter(QChar typed, std::optional<QChar> target)
 {
-    if (!target)
-        return typed;
-    if (isSmallLetter(typed) && isCapitalLetter(*target))
-        return capitalOf(typed);
-    if (isCapitalLetter(typed) && isSmallLetter(*target))
-        return smallOf(typed);
-    return typed;
+    return target ? letterInCaseOf(typed, *target) : typed;
 }
 
 QChar onScreenAnswerCharacter(int code, std::optional<QChar> target)

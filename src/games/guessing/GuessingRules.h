@@ -49,8 +49,9 @@ int chooseComputerAnswer(const ComputerTurn& turn, std::span<const QString, Pict
 // at or beyond the end of the word.
 std::optional<QChar> targetCharacter(const QString& word, int cursor);
 
-// A character typed on the computer's keyboard: a letter a-z or A-Z takes
-// the case of a target letter A-Z or a-z; everything else stays as typed.
+// A character typed on the computer's keyboard: a letter takes the case of
+// the target letter, accented letters and ñ included; everything else stays
+// as typed.
 QChar typedAnswerCharacter(QChar typed, std::optional<QChar> target);
 
 // What an on-screen key inserts: a letter key (a-z) its letter, an accent

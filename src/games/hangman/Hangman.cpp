@@ -32,6 +32,22 @@ struct SwingMove {
 };
 constexpr SwingMove Swing[] = {{0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 3}, {3, 4}, {4, 3}, {3, 0}};
 
+// The word line as the label shows it: ShownText, with the word's own
+// hyphens in the figure's blue, so that none can be taken for a hidden
+// letter. The blanks stay as wide as the letters.
+QString wordLineMarkup(const QString& secret, const QString& revealed)
+{
+    QString markup;
+    for (int i = 0; i < revealed.size(); ++i) {
+        if (secret[i] == u'-')
+            markup += QStringLiteral("<span style=\"color:#0000FF\">-</span>");
+        else
+            markup += QString(revealed[i]).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
+        markup += QStringLiteral("&nbsp;");
+    }
+    return markup;
+}
+
 QLabel* pictureBox(QWidget* parent, const QRect& place)
 {
     auto* box = new QLabel(parent);
@@ -45,7 +61,7 @@ QLabel* pictureBox(QWidget* parent, const QRect& place)
 }  // namespace
 
 Hangman::Hangman(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       TimerVoice(app.clock(), 200, [this] {
           TimerVoice.stop();
           app_.sound().PlayEffect(QStringLiteral("Alphabet/Alphabet%1.wav").arg(ChosenLetter));
@@ -56,6 +72,7 @@ Hangman::Hangman(App& app)
       TimerFinal(app.clock(), 1800, [this] { AnnounceResult(); }),
       app_(app)
 {
+    frame.ownTimers({&TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice});
     buildControls();
 }
 
@@ -84,6 +101,7 @@ void Hangman::buildControls()
 
     Label1 = makeLabel(Background, {}, 192, 296, 561, 33, fontOf("Courier New", WordLinePoints, true));
     Label1->setAlignment(Qt::AlignCenter);
+    Label1->setTextFormat(Qt::RichText);
     setBackgroundColour(Label1, Qt::white);
 
     Picture1 = new OnScreenKeyboard(letterRows(FirstLetter), Qt::white, Background);
@@ -96,6 +114,13 @@ void Hangman::buildControls()
 void Hangman::LetterClick(int c)
 {
     HangmanFrame->setFocus();
+    if (TimerCheck.isActive()) {
+        if (c != ChosenLetter && !WaitingLetters.contains(c))
+            WaitingLetters << c;
+        if (WaitingLetters.contains(c))
+            Letter(c)->setDown(true);  // its release is what brought it here
+        return;
+    }
     ChosenLetter = c;
     TimerVoice.start();
     // Between games, and while a letter is being checked, a letter is only
@@ -116,7 +141,7 @@ bool Hangman::previewKey(QKeyEvent& key)
     int c = typed[0].unicode();
     if (c >= FirstLetter + SmallOffset && c <= LastLetter + SmallOffset)
         c -= SmallOffset;
-    if (c < FirstLetter || c > LastLetter || !Letter(c)->isEnabled())
+    if (c < FirstLetter || c > LastLetter || Word.used(c))
         return false;
     LetterClick(c);
     return true;
@@ -133,9 +158,27 @@ void Hangman::enableLetters()
         Letter(c)->setEnabled(true);
 }
 
+// The next letter chosen during the check takes its turn, as if chosen now.
+void Hangman::takeWaitingLetter()
+{
+    if (WaitingLetters.isEmpty())
+        return;
+    const int c = WaitingLetters.takeFirst();
+    Letter(c)->setDown(false);
+    LetterClick(c);
+}
+
+// A game decided, or stopped, leaves the waiting letters unchecked and free.
+void Hangman::dropWaitingLetters()
+{
+    for (int c : std::as_const(WaitingLetters))
+        Letter(c)->setDown(false);
+    WaitingLetters.clear();
+}
+
 // --- A game ------------------------------------------------------------------
 
-void Hangman::Start()
+void Hangman::StartAction()
 {
     TimerSwing.stop();
     enableLetters();
@@ -163,7 +206,7 @@ void Hangman::ShowPattern()
 {
     ShownText = ::ShownText(Word.RevealedWord);
     Label1->setFont(fontFitting(ShownText, fontOf("Courier New", WordLinePoints, true), WordLineWidth - 1));
-    Label1->setText(ShownText);
+    Label1->setText(wordLineMarkup(Word.SecretWord, Word.RevealedWord));
 }
 
 void Hangman::CheckLetter()
@@ -184,7 +227,11 @@ void Hangman::CheckLetter()
         if (!Word.lost())
             s.InputReady = true;
     }
-    Letter(ChosenLetter)->setEnabled(false);  // each letter once a game
+    Letter(ChosenLetter)->setEnabled(!Word.used(ChosenLetter));  // each letter once a game
+    if (s.InputReady)
+        takeWaitingLetter();
+    else
+        dropWaitingLetters();
 }
 
 void Hangman::DrawNextPart()
@@ -231,14 +278,15 @@ void Hangman::AnnounceResult()
 
 // The game's part of every reset: the gallows alone, every letter free and
 // captioned as the options say, the word line and the picture box empty.
-void Hangman::Reset()
+void Hangman::StopAction()
 {
-    for (Timer* timer : {&TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice})
-        timer->stop();
+    Word = {};
+    dropWaitingLetters();
     SetLetterCaptions();
     HangmanFrame->clearFigure();
     enableLetters();
     PictureBox->clear();
+    ShownText.clear();
     Label1->clear();
     Label3->clear();
     Label2->hide();

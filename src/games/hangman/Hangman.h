@@ -20,7 +20,7 @@ struct SharedState;
 // occurs; a wrong one adds a part to the figure under the gallows, and the
 // eighth completes it: the figure swings and the game is lost. At the end
 // the whole word, its picture and its recording are given, then the result.
-class Hangman : public QWidget, private SoloGame {
+class Hangman : public QWidget, private GameHooks {
     Q_OBJECT
 public:
     static constexpr Game Id = Game::Hangman;
@@ -30,7 +30,9 @@ public:
     GameWindow& gameWindow() { return frame; }
 
     // A click on Letter(c) (c = 65..90), or its key: the letter is spoken,
-    // and checked when the game waits for a letter.
+    // and checked when the game waits for a letter. A letter chosen while
+    // another is being checked waits its turn, its button held down; it is
+    // spoken and checked once the letters before it have been.
     void LetterClick(int c);
     QPushButton* Letter(int c) const;
 
@@ -53,13 +55,14 @@ public:
     int WordNumber = 0;    // the drawn word's number in its set
     QString ShownText;     // what the word line shows
     int ChosenLetter = 0;  // capital letter code last clicked or typed
+    QList<int> WaitingLetters;  // chosen during a check, in the order they came
 
 private:
     // The game's part of the shared window.
-    void Reset() override;
-    void Start() override;
+    void StartAction() override;
+    void StopAction() override;
     bool previewKey(QKeyEvent& key) override;
-    void optionsClosed() override { SetLetterCaptions(); }
+    void afterOptions() override { SetLetterCaptions(); }
 
     void buildControls();
     void NewWord();
@@ -71,6 +74,8 @@ private:
     void AnnounceResult();
     void SetLetterCaptions();
     void enableLetters();
+    void takeWaitingLetter();
+    void dropWaitingLetters();
     SharedState& state();
 
     App& app_;

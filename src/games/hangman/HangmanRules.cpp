@@ -22,10 +22,14 @@ void HangmanWord::begin(const QString& word)
             c = Hidden;
     }
     WrongGuesses = 0;
+    UsedLetters = {};
 }
 
 bool HangmanWord::reveal(int letter)
 {
+    if (letter < 'A' || letter > 'Z' || used(letter))
+        return false;
+    UsedLetters[letter - 'A'] = true;
     bool found = false;
     for (qsizetype i = 0; i < SecretWord.size(); ++i) {
         const int code = SecretWord[i].unicode();

@@ -29,12 +29,13 @@ const std::map<int, EditKey> EditKeys = {
 }  // namespace
 
 Jigsaw::Jigsaw(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       TimerShowPicture(app.clock(), 20, [this] { TimerShowPictureTick(); }),
       Timer2(app.clock(), 800, [this] { Timer2Tick(); }),
       TimerEndGame(app.clock(), 1700, [this] { TimerEndGameTick(); }),
       app_(app)
 {
+    frame.ownTimers({&TimerShowPicture, &TimerEndGame, &Timer2});
     buildPicture();
     buildAnswer();
     buildKeyboards();
@@ -116,10 +117,8 @@ void Jigsaw::buildScore()
 
 // --- Stopped and started --------------------------------------------------------
 
-void Jigsaw::Reset()
+void Jigsaw::StopAction()
 {
-    for (Timer* timer : {&TimerShowPicture, &TimerEndGame, &Timer2})
-        timer->stop();
     Command3->hide();
     MyScore->clear();
     MyScore->hide();
@@ -135,7 +134,7 @@ void Jigsaw::Reset()
     SetLetterCaptions();
 }
 
-void Jigsaw::Start()
+void Jigsaw::StartAction()
 {
     TotalScore = 0;
     MyScore->setText("0");
@@ -197,10 +196,13 @@ void Jigsaw::showTopic()
     Picture1->show();
 }
 
-// "?" for each letter, the article written out, the caret after it.
+// "?" for each letter, the article written out, the caret after it; a long
+// answer in smaller letters, so that it shows whole.
 void Jigsaw::showAnswerBox()
 {
-    TextBox->setFont(fontOf("Courier New", answerFontSize(AnswerText), true));
+    constexpr int Padding = 8;  // the box's own margins
+    const QFont font = fontOf("Courier New", answerFontSize(AnswerText), true);
+    TextBox->setFont(fontFitting(AnswerText, font, TextBox->width() - Padding));
     const AnswerBox opening = openingAnswerBox(AnswerText);
     TextBox->setText(opening.text);
     TextBox->setCursorPosition(opening.caret);
@@ -285,10 +287,10 @@ void Jigsaw::TimerEndGameTick()
     MyScore->setText(QString::number(TotalScore));
     const PuzzleVerdict verdict = puzzleVerdict(PuzzleSolved, AttemptNumber, PuzzleNumber, TotalScore);
     app_.PlayEffectIfOn(verdict.effect);
-    frame.Command2->hide();
+    frame.showStopButton(false);
     frame.showResult({verdict.praise, verdict.praiseTip},
                      {verdict.result, verdict.resultTip, Qt::black, VerdictResultPoints}, VerdictPlace);
-    frame.Command2->show();
+    frame.showStopButton(true);
     if (PuzzleNumber >= PuzzleCount) {
         frame.reset();
         return;

@@ -20,7 +20,7 @@ struct SharedState;
 // two of them open; each wrong answer opens one more piece and keeps the
 // letters typed right. A word found at the first attempt scores 10 points,
 // at the tenth 1; after ten wrong answers it is given and scores nothing.
-class Jigsaw : public QWidget, private SoloGame {
+class Jigsaw : public QWidget, private GameHooks {
     Q_OBJECT
 public:
     static constexpr Game Id = Game::Jigsaw;
@@ -53,10 +53,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Reset() override;
-    void Start() override;
+    void StartAction() override;
+    void StopAction() override;
     bool previewKey(QKeyEvent& key) override;
-    void optionsClosed() override { SetLetterCaptions(); }
+    void afterOptions() override { SetLetterCaptions(); }
 
     void buildPicture();
     void buildAnswer();

@@ -2,6 +2,7 @@
 #include "JigsawRules.h"
 
 #include "core/Random.h"
+#include "core/WordText.h"
 
 namespace {
 
@@ -12,17 +13,31 @@ bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
 
 bool atEnd(const AnswerBox& box, const QString& answer) { return box.caret >= answer.size(); }
 
-// The caret moves on, whatever happened at it.
-Typed movedOn(AnswerBox box, bool beep = false)
-{
-    ++box.caret;
-    return {box, beep};
-}
-
+// A character written at the caret, which moves on.
 Typed written(AnswerBox box, QChar c)
 {
     box.text[box.caret] = c;
-    return movedOn(box);
+    ++box.caret;
+    return {box};
+}
+
+// Where a letter goes: past the blanks, hyphens and the like at the caret to
+// the next letter of the word, as after the article written out.
+AnswerBox atNextLetter(AnswerBox box, const QString& answer)
+{
+    while (box.caret < answer.size() && !isPuzzleLetter(answer[box.caret]))
+        ++box.caret;
+    return box;
+}
+
+// A letter, in the case of the word's letter, at the next letter's place;
+// nothing is written past the last letter.
+Typed letterWritten(const AnswerBox& box, const QString& answer, QChar letter)
+{
+    const AnswerBox at = atNextLetter(box, answer);
+    if (atEnd(at, answer))
+        return {at};
+    return written(at, letterInCaseOf(letter, answer[at.caret]));
 }
 
 }  // namespace
@@ -62,16 +77,12 @@ Typed typeCharacter(const AnswerBox& box, const QString& answer, QChar key)
 {
     if (atEnd(box, answer))
         return {box};
-    const QChar a = answer[box.caret];
-    if (!isPuzzleLetter(key) && key != a)
+    if (isPuzzleLetter(key))
+        return letterWritten(box, answer, key);
+    // A blank, hyphen or the like is written only where the word has it.
+    if (key != answer[box.caret])
         return {box, true};
-    if (isSmall(key) && isCapital(a))
-        key = key.toUpper();
-    else if (isCapital(key) && isSmall(a))
-        key = key.toLower();
-    if (key == a || isPuzzleLetter(a))
-        return written(box, key);
-    return movedOn(box);  // a letter where the word has a blank: stepped over
+    return written(box, key);
 }
 
 Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key)
@@ -113,23 +124,12 @@ Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key)
 
 Typed pressLetterButton(const AnswerBox& box, const QString& answer, int capitalCode)
 {
-    if (atEnd(box, answer))
-        return {box};
-    const QChar a = answer[box.caret];
-    if (!isPuzzleLetter(a))
-        return movedOn(box);
-    return written(box, QChar(isSmall(a) ? capitalCode + 32 : capitalCode));
+    return letterWritten(box, answer, QChar(capitalCode));
 }
 
 Typed pressAccentButton(const AnswerBox& box, const QString& answer, int smallCode)
 {
-    if (atEnd(box, answer))
-        return {box};
-    const char16_t a = answer[box.caret].unicode();
-    if (a <= 64 || (a >= 91 && a <= 96))
-        return movedOn(box, true);
-    const bool capital = (a >= u'A' && a <= u'Z') || (a >= 192 && a <= 222);
-    return written(box, QChar(capital ? smallCode - 32 : smallCode));
+    return letterWritten(box, answer, QChar(smallCode));
 }
 
 QString keptLetters(const QString& typed, const QString& answer)

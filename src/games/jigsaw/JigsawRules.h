@@ -48,18 +48,17 @@ struct Typed {
 enum class EditKey { Home, End, Left, Right, Backspace, Delete };
 
 // The box always keeps the answer's length: a typed character overwrites the
-// one at the caret. A letter takes the case of the answer's letter there; a
-// letter typed where the answer has a blank, hyphen or the like is dropped
-// and the caret moves over it; any other character beeps unless it is the
-// one the answer has there. Nothing is typed past the end.
+// one at the caret. A letter takes the case of the answer's letter, accented
+// letters and ñ included; where the answer has a blank, hyphen or the like,
+// a letter goes past them to the next letter's place. Any other character
+// beeps unless it is the one the answer has there. Nothing is typed past the
+// end.
 Typed typeCharacter(const AnswerBox& box, const QString& answer, QChar key);
 Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key);
-// A letter button A-Z (its capital's code): small or capital as the answer's
-// letter at the caret; where the answer has no letter, the caret moves on.
+// A letter button A-Z (its capital's code) and an accent button (the code of
+// its small letter, e.g. 225 for á) write their letter as a typed letter is
+// written: in the case of the answer's letter, past any blank.
 Typed pressLetterButton(const AnswerBox& box, const QString& answer, int capitalCode);
-// An accent button (the code of its small letter, e.g. 225 for á): capital
-// where the answer has a capital; where the answer has a blank or other sign
-// below "A" or between "Z" and "a", a beep. The caret moves on either way.
 Typed pressAccentButton(const AnswerBox& box, const QString& answer, int smallCode);
 
 // The box after a wrong answer: what was typed right stays, the answer's

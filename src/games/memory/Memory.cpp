@@ -22,7 +22,7 @@ const QString CardBack = QStringLiteral("santa fe stucco.bmp");
 }  // namespace
 
 Memory::Memory(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       Timer2(app.clock(), 1700, [this] { JudgePair(); }),
       Timer4(app.clock(), 500, [this] { ComputerMove(); }),
       Timer5(app.clock(), 1800, [this] {
@@ -32,6 +32,7 @@ Memory::Memory(App& app)
       Timer6(app.clock(), 20, [this] { TakePair(); }),
       app_(app)
 {
+    frame.ownTimers({&Timer2, &Timer4, &Timer5, &Timer6});
     buildBoard();
 }
 
@@ -110,8 +111,6 @@ void Memory::StartAction()
 
 void Memory::StopAction()
 {
-    for (Timer* timer : {&Timer2, &Timer4, &Timer5, &Timer6})
-        timer->stop();
     for (int c = 0; c < CardCount; ++c) {
         if (CardState[c] != FaceDown)
             turnBack(c);
@@ -132,16 +131,7 @@ void Memory::ShuffleAndStart()
     s.PointsA = s.PointsB = 0;
     FirstCard = SecondCard = -1;
     ComputerClicking = false;
-    awaitMove();
-}
-
-// The player to move: the computer after a short pause, or a person's click.
-void Memory::awaitMove()
-{
-    if (computerToMove(state()))
-        Timer4.start();
-    else
-        state().InputReady = true;
+    frame.awaitMove(Timer4);
 }
 
 void Memory::TurnCard(int c)
@@ -175,13 +165,12 @@ void Memory::JudgePair()
     }
     const int next = otherPlayer(s.CurrentPlayer);
     const QString& other = playerName(s, next);
-    MemMatch& card = app_.memMatch();
-    // The sorry line in black, the next player's line in that player's colour.
-    card.setLines({"¡ Qué pena ! ", " Bad luck! "},
-                  {other + " juega.", isComputer(other) ? " Computer's turn. " : " " + other + "'s turn.",
-                   playerColour(next)});
-    app_.PlayEffectIfOn("error.wav");
-    app_.showModal(card);  // the two cards stay up until "Continuar"
+    // The sorry line in black, the next player's line in that player's
+    // colour; the two cards stay up until "Continuar".
+    showTurnCard({"¡ Qué pena ! ", " Bad luck! "},
+                 {other + " juega.", isComputer(other) ? " Computer's turn. " : " " + other + "'s turn.",
+                  playerColour(next)},
+                 "error.wav");
     frame.Background->setFocus();
 
     turnBack(FirstCard);
@@ -189,7 +178,7 @@ void Memory::JudgePair()
     FirstCard = SecondCard = -1;
     s.CurrentPlayer = next;
     frame.showTurn();
-    awaitMove();
+    frame.awaitMove(Timer4);
 }
 
 void Memory::TakePair()
@@ -210,16 +199,24 @@ void Memory::TakePair()
         return;
     }
     const QColor& colour = playerColour(finder);
-    MemMatch& card = app_.memMatch();
-    card.setLines({"Bravo, " + PointWinner + "!",
-                   isComputer(PointWinner) ? " Well done, computer! " : " Well done, " + PointWinner + "! ", colour},
-                  {"¡ Inténtolo de nuevo !", " Have another go. ", colour});
-    app_.PlayEffectIfOn("dingdong.wav");
-    app_.showModal(card);
+    showTurnCard({"Bravo, " + PointWinner + "!",
+                  isComputer(PointWinner) ? " Well done, computer! " : " Well done, " + PointWinner + "! ", colour},
+                 {"¡ Inténtolo de nuevo !", " Have another go. ", colour}, "dingdong.wav");
     frame.Background->setFocus();
 
     FirstCard = SecondCard = -1;
-    awaitMove();  // the finder plays again
+    frame.awaitMove(Timer4);  // the finder plays again
+}
+
+// The card after a turn, over the middle of the window; returns once
+// "Continuar" has closed it.
+void Memory::showTurnCard(const CardLine& first, const CardLine& second, const QString& effect)
+{
+    MemMatch& card = app_.memMatch();
+    card.setLines(first, second);
+    card.placeOver(*frame.Background, {}, {});
+    app_.PlayEffectIfOn(effect);
+    app_.showModal(card);
 }
 
 void Memory::AnnounceWinner()
@@ -229,11 +226,10 @@ void Memory::AnnounceWinner()
     const int winner = s.PointsA > s.PointsB ? PlayerA : PlayerB;
     s.NextStarter = winner;
     PointWinner = playerName(s, winner);
-    CardLine winnerLine = frame.winnerLine(winner);
+    GameResult result = frame.winnerResult(winner);
     if (!isComputer(PointWinner))
-        winnerLine.toolTip.chop(1);  // this game's line has no blank after "wins!"
-    const bool computerWon = winner == PlayerB && !s.TwoPlayers;
-    frame.announce({{}, winnerLine, computerWon ? "laugh.wav" : "success.wav"}, WinnerCardTop);
+        result.winner.toolTip.chop(1);  // this game's line has no blank after "wins!"
+    frame.announce(result, WinnerCardTop);
 }
 
 // --- The computer ------------------------------------------------------------

@@ -53,9 +53,9 @@ private:
     void JudgePair();
     void TakePair();
     void AnnounceWinner();
+    void showTurnCard(const CardLine& first, const CardLine& second, const QString& effect);
     void ComputerMove();
     void computerTurns(int c);
-    void awaitMove();
     void showOnCard(int c, const QImage& picture);
     void turnBack(int c);
     QImage cardPicture(int word);

@@ -36,13 +36,14 @@ constexpr QPoint ResultPlace(464, 332);
 }  // namespace
 
 Millionaire::Millionaire(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       TimerDisplay(app.clock(), DisplayMs, [this] { TimerDisplayTick(); }),
       TimerCheck(app.clock(), CheckMs, [this] { TimerCheckTick(); }),
       TimerCheck2(app.clock(), Check2Ms, [this] { TimerCheck2Tick(); }),
       TimerEnd(app.clock(), EndMs, [this] { TimerEndTick(); }),
       app_(app)
 {
+    frame.ownTimers({&TimerDisplay, &TimerCheck, &TimerCheck2, &TimerEnd});
     buildQuestion();
     buildLadder();
     Command9 = makeCommandButton(frame.Background, "Siguiente", " Next ", NextPlace);
@@ -107,17 +108,15 @@ void Millionaire::playWord(int word)
 
 // --- Starting, stopping ----------------------------------------------------------
 
-void Millionaire::Reset()
+void Millionaire::StopAction()
 {
-    for (Timer* timer : {&TimerDisplay, &TimerCheck, &TimerCheck2, &TimerEnd})
-        timer->stop();
     ClearQuestion();
     Command9->hide();
     for (int level = 0; level < LadderLevels; ++level)
         colourLevel(level, false);
 }
 
-void Millionaire::Start()
+void Millionaire::StartAction()
 {
     RightAnswers = 0;
     NewQuestion();
@@ -167,8 +166,7 @@ void Millionaire::TimerDisplayTick()
     const int k = ++ShownBoxes;
     const int word = question.wordInBox(k);
     const QString& text = state().Words[word];
-    AnswerBox[k]->setFont(comicFont(wordFontSize(text, false)));  // the sizes of the word viewer
-    AnswerBox[k]->setText(text);
+    showFitted(*AnswerBox[k], text, comicFont(wordFontSize(text, false)));  // the sizes of the word viewer
     playWord(word);
     if (k == AnswerBoxCount - 1) {
         TimerDisplay.stop();

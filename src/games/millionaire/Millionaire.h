@@ -18,7 +18,7 @@ struct SharedState;
 // a word from a topic drawn at random and four words of that topic, spoken
 // one by one; every right answer climbs one step, the first wrong one ends the
 // quiz with the amount of the last step reached.
-class Millionaire : public QWidget, private SoloGame {
+class Millionaire : public QWidget, private GameHooks {
     Q_OBJECT
 public:
     static constexpr Game Id = Game::Millionaire;
@@ -46,8 +46,8 @@ public:
     int ShownBoxes = -1;  // the last box filled in while the answers appear
 
 private:
-    void Reset() override;
-    void Start() override;
+    void StartAction() override;
+    void StopAction() override;
     bool previewKey(QKeyEvent& key) override;
 
     void buildQuestion();

@@ -58,13 +58,14 @@ int columnOf(int i)
 }  // namespace
 
 Connections::Connections(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       Timer4(app.clock(), 1600, [this] { ComputerMove(); }),
       TimerFlash(app.clock(), FlashMs, [this] { flash(TimerFlash, Shape1); }),
       TimerFlash2(app.clock(), FlashMs, [this] { flash(TimerFlash2, Shape2); }),
       Timer2(app.clock(), 1000, [this] { ShowResult(); }),
       app_(app)
 {
+    frame.ownTimers({&Timer2, &TimerFlash, &TimerFlash2, &Timer4});  // a flashing move or a waiting computer is dropped
     buildBoard();
     buildWords();
     // After a finished game of "Juego de memoria" its winner counts as the
@@ -200,13 +201,11 @@ void Connections::StartAction()
     MoveNumber = 1;
     s.NextStarter = 0;
     frame.showTurn();
-    awaitMove();
+    frame.awaitMove(Timer4);
 }
 
 void Connections::StopAction()
 {
-    for (Timer* timer : {&Timer2, &TimerFlash, &TimerFlash2, &Timer4})
-        timer->stop();  // a flashing move or a waiting computer is dropped
     const QPixmap stucco = QPixmap::fromImage(boardPicture(Stucco));
     for (int i = 0; i < SquareCount; ++i) {
         Image2[i]->hide();
@@ -223,15 +222,6 @@ void Connections::StopAction()
 }
 
 // --- A move ------------------------------------------------------------------
-
-// The player to move: the computer after a pause, or a person's click.
-void Connections::awaitMove()
-{
-    if (computerToMove(state()))
-        Timer4.start();
-    else
-        state().InputReady = true;
-}
 
 void Connections::WordClick(int j)
 {
@@ -295,7 +285,7 @@ void Connections::PlaceTile()
     }
     s.CurrentPlayer = otherPlayer(s.CurrentPlayer);
     frame.showTurn();
-    awaitMove();
+    frame.awaitMove(Timer4);
 }
 
 void Connections::CheckLines()
@@ -316,7 +306,7 @@ void Connections::ShowResult()
                   "complete.wav"};
     } else {
         CurrentName = playerName(state(), outcome);
-        result = {{}, frame.winnerLine(outcome), isComputer(CurrentName) ? "laugh.wav" : "success.wav"};
+        result = frame.winnerResult(outcome);
     }
     frame.announce(result, WinnerCardTop, WinnerCardLeft);
 }

@@ -63,7 +63,6 @@ private:
     void buildWords();
     void fillSquares();
     void showWords();
-    void awaitMove();
     void flash(Timer& timer, const std::array<OutlineShape*, SquareCount>& outlines);
     void PlaceTile();
     void CheckLines();

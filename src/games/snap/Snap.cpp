@@ -52,7 +52,7 @@ QString nameWithKey(const QString& name, int key)
 }  // namespace
 
 Snap::Snap(App& app)
-    : frame(app, *this, Id, *this),
+    : frame(app, *this, gameInfo(Id), *this),
       Timer1(app.clock(), app.state().SnapInterval, [this] { PictureTick(); }),
       Timer4(app.clock(), ReactionTime(app.state().SnapInterval, app.state().Difficulty),
              [this] { SnapKeyPress(ComputerSnapKey); }),
@@ -66,10 +66,8 @@ Snap::Snap(App& app)
       }),
       app_(app)
 {
+    frame.ownTimers({&Timer1, &Timer4, &SoundTimer1, &SoundTimer2});
     buildBoard();
-    // The players' keys are read before any control sees them, so that a
-    // snap works whichever control has the focus.
-    qApp->installEventFilter(this);
 }
 
 SharedState& Snap::state()
@@ -112,7 +110,7 @@ void Snap::buildBoard()
         setBackgroundColour(name, gameInfo(Id).colour);
     placeScoreBoxes();
 
-    const QRect& at = frame.layout().replay.place;  // "Pausa" takes the place of "Otra vez"
+    const QRect& at = frame.layout().replay;  // "Pausa" takes the place of "Otra vez"
     Command10 = makeFlatButton(frame.Background, "Pausa", BarButtonColour, at.x(), at.y(), at.width(), at.height(),
                                comicFont(14.25));
     Command10->setToolTip(" Pause ");
@@ -134,6 +132,7 @@ void Snap::showSide(int player)
     const int word = player == PlayerA ? SideAPicture : SideBPicture;
     frame.showWord(*WordBox[side], word);
     frame.showPicture(*Image1[side], word);
+    SideShown[side] = true;
 }
 
 void Snap::blankSides()
@@ -142,11 +141,7 @@ void Snap::blankSides()
         WordBox[side]->clear();
         Image1[side]->clear();
     }
-}
-
-bool Snap::bothWordsShown() const
-{
-    return !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty();
+    SideShown = {};
 }
 
 void Snap::ShowScores()
@@ -198,7 +193,6 @@ void Snap::applySpeed()
 
 void Snap::StartAction()
 {
-    frame.Replay->hide();
     showPaused(false);
     Command10->show();
     PictureBox[0]->setFocus();
@@ -210,8 +204,6 @@ void Snap::StopAction()
 {
     Command10->hide();
     SnapOpen = false;
-    for (Timer* timer : {&Timer1, &Timer4, &SoundTimer1, &SoundTimer2})
-        timer->stop();
     blankSides();
     resetSnapPoints(state());
     ShowScores();
@@ -219,7 +211,6 @@ void Snap::StopAction()
     showPlayers();
     state().FlashState = false;  // the next game's first picture is on the left
     SideAPicture = SideBPicture = -1;
-    frame.Command1->setFocus();
 }
 
 // --- The play ----------------------------------------------------------------
@@ -290,7 +281,7 @@ void Snap::showPoint(const CardLine& verdict)
 {
     WinPoints& card = app_.winPoints();
     card.setLines(verdict, {PointWinner + " gana!", winsToolTip(PointWinner)});
-    card.move(frame.Background->mapToGlobal(QPoint(CardLeft, WinPointsTop)));
+    card.placeOver(*frame.Background, CardLeft, WinPointsTop);
     app_.showModal(card);
     frame.Background->setFocus();
     Timer1.setInterval(ResumeMs);
@@ -300,24 +291,24 @@ void Snap::showPoint(const CardLine& verdict)
 
 void Snap::announceWinner(int winner, const CardLine& verdict)
 {
-    const bool computerWon = winner == PlayerB && !state().TwoPlayers;
-    frame.Command2->hide();
-    frame.announce({verdict, frame.winnerLine(winner), computerWon ? "laugh.wav" : "success.wav"}, WinGameTop,
-                   CardLeft);
+    GameResult result = frame.winnerResult(winner);
+    result.verdict = verdict;
+    frame.showStopButton(false);
+    frame.announce(result, WinGameTop, CardLeft);
 }
 
 // The pot holds all the points: the game ends with nobody's name on the card.
 void Snap::nobodyWins()
 {
     Timer1.stop();
-    frame.Command2->hide();
+    frame.showStopButton(false);
     blankSides();
     frame.announce({{"Nadie gana !", " No-one wins ! "}, {}, "complete.wav"}, WinGameTop, CardLeft);
 }
 
 void Snap::pauseClicked()
 {
-    if (Command10->text() == "Pausa") {
+    if (!Paused) {
         showPaused(true);
         Timer1.stop();
         Timer4.stop();
@@ -337,24 +328,24 @@ void Snap::pauseClicked()
 // "Pausa" offers to go on once the game is paused.
 void Snap::showPaused(bool paused)
 {
+    Paused = paused;
     Command10->setText(paused ? "Continuar" : "Pausa");
     Command10->setToolTip(paused ? " Continue " : " Pause ");
 }
 
 // --- Keys --------------------------------------------------------------------
 
-bool Snap::eventFilter(QObject* watched, QEvent* event)
+// The players' keys are read before any control sees them, so that a snap
+// works whichever control has the focus.
+bool Snap::previewKey(QKeyEvent& key)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
-        || static_cast<QWidget*>(watched)->window() != this)
-        return QWidget::eventFilter(watched, event);
-    const QString text = static_cast<QKeyEvent*>(event)->text();
+    const QString text = key.text();
     // Control characters are no player's key, and code 1 is the computer's.
     if (text.size() != 1 || text[0].unicode() < ' ')
-        return QWidget::eventFilter(watched, event);
+        return false;
     const int code = text[0].unicode();
     if (!snapperOf(code, state()))
-        return QWidget::eventFilter(watched, event);
+        return false;
     SnapKeyPress(code);
     return true;  // a player's key never also works a button
 }

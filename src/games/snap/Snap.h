@@ -50,10 +50,9 @@ public:
     int SideAPicture = -1;  // the word shown on the left, -1 for none
     int SideBPicture = -1;  // the word shown on the right
     bool SnapOpen = false;  // a key press counts as a snap
+    bool Paused = false;    // "Pausa" was pressed and "Continuar" not yet
+    std::array<bool, 2> SideShown{};  // each side shows its picture and word, not blank
     QString PointWinner;    // who took the last pot
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void StartAction() override;
@@ -61,6 +60,7 @@ private:
     void showBoard(bool shown) override;
     void afterOptions() override;
     void afterPlayerSetUp() override;
+    bool previewKey(QKeyEvent& key) override;
 
     void buildBoard();
     QLabel* makeBoxed(QRect place, const QFont& font);
@@ -68,7 +68,7 @@ private:
     void ChooseNewPicture(int player);
     void showSide(int player);
     void blankSides();
-    bool bothWordsShown() const;
+    bool bothWordsShown() const { return SideShown[0] && SideShown[1]; }
     CardLine ScoreSnap(int snapper);
     void ShowScores();
     void showPlayers();

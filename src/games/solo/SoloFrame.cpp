@@ -6,93 +6,53 @@
 #include "core/OwnTopics.h"
 #include "dialogs/WinGame.h"
 #include "games/GameScreen.h"
+#include "games/KeyPreview.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
 
 constexpr int OpeningMs = 20;
 constexpr int PlayAreaHeight = 687;
-constexpr int SoloGames = 3;
-
-// The five buttons every one-player window has, as a table: one column per
-// game, in the order of the game table ("Millonario", "Juego del ahorcado",
-// "Rompecabezas"). An empty tool-tip means none. Buttons that share a place
-// are never shown together.
-struct CommandRow {
-    const char* caption;
-    std::array<const char*, SoloGames> toolTip;
-    std::array<QRect, SoloGames> place;
-};
-constexpr QSize Small(125, 41);
-constexpr QSize Wide(185, 41);
-const CommandRow Start{"Comenzar", {" Start ", " Start ", " Start "},
-                       {QRect({410, 472}, Small), QRect({400, 480}, Small), QRect({410, 472}, Small)}};
-const CommandRow Stop{"Parar", {" Stop ", " Stop ", " Stop "},
-                      {QRect({410, 536}, Small), QRect({400, 536}, Small), QRect({410, 576}, Small)}};
-const CommandRow Notes{"Notas", {" Notes", "", " Notes "},
-                       {QRect({168, 536}, Wide), QRect({152, 536}, Wide), QRect({168, 536}, Wide)}};
-const CommandRow Choices{"Opciones", {" Options ", "", " Options "},
-                         {QRect({380, 536}, Wide), QRect({372, 536}, Wide), QRect({380, 536}, Wide)}};
-const CommandRow Leave{"Menú", {" Menu ", "", ""},
-                      {QRect({592, 536}, Wide), QRect({592, 536}, Wide), QRect({592, 536}, Wide)}};
 
 }  // namespace
 
-SoloFrame::SoloFrame(App& app, QWidget& window, Game game, SoloGame& solo)
+SoloFrame::SoloFrame(App& app, QWidget& window, const GameInfo& game, GameHooks& solo)
     : Timer1(app.clock(), OpeningMs, [this] { reset(); }), app_(app), window_(window), game_(solo)
 {
     Background = makeGameScreen(app, window, game, PlayAreaHeight);
-    buildButtons(game);
-    // The key preview: every key pressed in the window passes here before
-    // the control with the focus sees it.
-    qApp->installEventFilter(this);
+    buildButtons(soloLayout(game));
+    new KeyPreview(window_, [this](QKeyEvent& key) { return game_.previewKey(key); });
 }
+
 
 SharedState& SoloFrame::state() const
 {
     return app_.state();
 }
 
-void SoloFrame::buildButtons(Game game)
+void SoloFrame::buildButtons(const SoloLayout& layout)
 {
-    const int g = numberOf(game) - numberOf(Game::Millionaire);
-    Q_ASSERT(g >= 0 && g < SoloGames);
-    auto make = [this, g](const CommandRow& row) {
-        return makeCommandButton(Background, QString::fromUtf8(row.caption), QString::fromUtf8(row.toolTip[g]),
-                                 row.place[g]);
+    auto make = [this](const char* caption, const SoloButton& button) {
+        return makeCommandButton(Background, QString::fromUtf8(caption), button.toolTip, button.place);
     };
-    Command1 = make(Start);
-    Command2 = make(Stop);
-    Command7 = make(Notes);
-    Command5 = make(Choices);
-    Command8 = make(Leave);
+    Command1 = make("Comenzar", layout.start);
+    Command2 = make("Parar", layout.stop);
+    Command7 = make("Notas", layout.notes);
+    Command5 = make("Opciones", layout.options);
+    Command8 = make("Menú", layout.menu);
 
     connect(Command1, &QPushButton::clicked, this, [this] { startClicked(); });
     connect(Command2, &QPushButton::clicked, this, [this] { reset(); });
     connect(Command5, &QPushButton::clicked, this, [this] {
         app_.openOptions();
-        game_.optionsClosed();
+        game_.afterOptions();
     });
     connect(Command7, &QPushButton::clicked, this, [this] {
         app_.openHelp();
         Command1->setFocus();
     });
     connect(Command8, &QPushButton::clicked, this, [this] { ReturnToMenu(); });
-}
-
-bool SoloFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    // A key goes to the control with the focus first, and from there on to
-    // its parents: only that first delivery is previewed.
-    if (event->type() == QEvent::KeyPress && window_.isVisible()) {
-        QWidget* keyTarget = window_.focusWidget() ? window_.focusWidget() : &window_;
-        if (watched == keyTarget && game_.previewKey(*static_cast<QKeyEvent*>(event)))
-            return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // --- Buttons -----------------------------------------------------------------
@@ -104,11 +64,17 @@ void SoloFrame::showIdle(bool idle)
     Command2->setVisible(!idle);
 }
 
+void SoloFrame::showStopButton(bool shown)
+{
+    Command2->setVisible(shown);
+}
+
 void SoloFrame::reset()
 {
     Timer1.stop();
+    gameTimers_.stopAll();
     state().InputReady = false;
-    game_.Reset();
+    game_.StopAction();
     showIdle(true);
     Command1->setFocus();
 }
@@ -119,7 +85,7 @@ void SoloFrame::startClicked()
     // The keys belong to the game now, not to "Parar" that came up in the
     // place of "Comenzar".
     Background->setFocus();
-    game_.Start();
+    game_.StartAction();
 }
 
 // --- Topics and the way back ---------------------------------------------------
@@ -192,8 +158,7 @@ void SoloFrame::showResult(const CardLine& praise, const CardLine& result, QPoin
 {
     WinGame& card = app_.winGame();
     card.setLines(praise, result);
-    const QPoint place = Background->mapToGlobal(at);
-    card.move(place.x() - card.frameGeometry().width() / 2, place.y());
+    card.placeOver(*Background, at.x() - card.width() / 2, at.y());
     app_.showModal(card);
 }
 

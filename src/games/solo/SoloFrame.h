@@ -6,32 +6,17 @@
 #include "core/Clock.h"
 #include "core/Games.h"
 #include "core/SharedState.h"
+#include "core/TimerGroup.h"
 #include "dialogs/ResultCard.h"
+#include "games/GameHooks.h"
 
 #include <QObject>
 #include <QPoint>
 #include <optional>
 
 class App;
-class QKeyEvent;
 class QPushButton;
 class QWidget;
-
-// What a one-player game adds to the part its window shares.
-class SoloGame {
-public:
-    virtual ~SoloGame() = default;
-    // The game's own part of a reset: its timers stopped, its board cleared.
-    // Runs on the opening tick, on "Parar" and after the result message.
-    virtual void Reset() = 0;
-    // "Comenzar": the buttons already show the game in play.
-    virtual void Start() = 0;
-    // A key pressed anywhere in the window, before the control with the focus
-    // sees it. True when the game used it up.
-    virtual bool previewKey(QKeyEvent& key) = 0;
-    // After the options dialog was closed.
-    virtual void optionsClosed() {}
-};
 
 // The part the three one-player windows share: the window with its centred
 // play area, the buttons "Comenzar", "Parar", "Notas", "Opciones" and "Menú",
@@ -41,8 +26,9 @@ public:
 class SoloFrame : public QObject, public GameWindow {
     Q_OBJECT
 public:
-    // Sets up `window` as the window of a one-player game.
-    SoloFrame(App& app, QWidget& window, Game game, SoloGame& solo);
+    // Sets up `window` as the window of a one-player game. The game's
+    // StopAction runs on the opening tick, on "Parar" and after the result.
+    SoloFrame(App& app, QWidget& window, const GameInfo& game, GameHooks& solo);
 
     QWidget& window() override { return window_; }
     Timer& openingTimer() override { return Timer1; }
@@ -59,9 +45,16 @@ public:
     int LastTopic = 0;  // the topic used last; kept from game to game
     QString LastOwnTopic;  // the teacher's topic used last, by name
 
-    // The whole reset: the game's own part, then the idle buttons with the
-    // focus on "Comenzar".
+    // The game's timers, which every reset stops before the game's
+    // StopAction, so that nothing of a stopped game can still happen.
+    void ownTimers(std::initializer_list<Timer*> timers) { gameTimers_.add(timers); }
+
+    // The whole reset: the game's timers, the game's own part, then the idle
+    // buttons with the focus on "Comenzar".
     void reset();
+
+    // "Parar" shown or hidden while a game runs (hidden under a result card).
+    void showStopButton(bool shown);
 
     // Draws a built-in topic other than LastTopic and loads it, with its
     // pictures; a topic that cannot be loaded is left out and another drawn.
@@ -79,11 +72,8 @@ public:
     // game, and the menu takes over.
     void ReturnToMenu();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void buildButtons(Game game);
+    void buildButtons(const SoloLayout& layout);
     void startClicked();
     void showIdle(bool idle);
     bool topicUsable();
@@ -93,7 +83,8 @@ private:
 
     App& app_;
     QWidget& window_;
-    SoloGame& game_;
+    GameHooks& game_;
+    TimerGroup gameTimers_;
     UnusableTopics unusable_;  // topics that failed to load in this run
     // The teacher's set loaded when the game opened, put back on the way out.
     std::optional<SharedState> setChosenBefore_;
