@@ -18,6 +18,7 @@
 #include "topics/TopicEditor.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -72,6 +73,17 @@ void App::PlayEffectIfOn(const QString& name)
 void App::showModal(QDialog& dialog)
 {
     modal_.run(dialog);
+}
+
+std::optional<QString> App::askForFile(QWidget* parent, const QString& folder, const QString& filter)
+{
+    QFileDialog dialog(parent, "Open", folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    showModal(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 void App::tell(const QString& text)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -73,6 +74,10 @@ public:
 
     // Shows a dialog modally; returns once it is hidden.
     void showModal(QDialog& dialog);
+    // Qt's own file dialog rather than the system's, so that it goes through
+    // the modal seam like every other dialog and behaves the same everywhere:
+    // the file chosen in `folder` under `filter`, or nothing.
+    std::optional<QString> askForFile(QWidget* parent, const QString& folder, const QString& filter);
     // A beep, then a box titled "Lorvanta" with the text and one "OK".
     void tell(const QString& text) override;
 

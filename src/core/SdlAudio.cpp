@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SdlAudio.h"
 
-#include <QLibrary>
+#include "LoadedLibrary.h"
+
 #include <optional>
 
 namespace {
 
 std::optional<SdlAudio> load()
 {
-    QLibrary library("SDL2-2.0", 0);  // libSDL2-2.0.so.0, libSDL2-2.0.0.dylib
-    if (!library.load()) {
-        library.setFileName("SDL2");  // SDL2.dll
-        if (!library.load())
-            return std::nullopt;
-    }
+    // libSDL2-2.0.so.0, libSDL2-2.0.0.dylib, SDL2.dll
+    LoadedLibrary library({{"SDL2-2.0", 0}, {"SDL2", -1}});
     SdlAudio audio;
-    bool found = true;
-#define SDL_AUDIO_RESOLVE(name)                                                        \
-    audio.name = reinterpret_cast<decltype(audio.name)>(library.resolve(#name));      \
-    found = found && audio.name;
-    SDL_AUDIO_CALLS(SDL_AUDIO_RESOLVE)
-#undef SDL_AUDIO_RESOLVE
-    return found ? std::optional(audio) : std::nullopt;  // the library stays loaded
+#define SDL_AUDIO_FIND(name) &&library.find(audio.name, #name)
+    const bool found = library.loaded() SDL_AUDIO_CALLS(SDL_AUDIO_FIND);
+#undef SDL_AUDIO_FIND
+    return found ? std::optional(audio) : std::nullopt;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Speech.h"
 
+#include "LoadedLibrary.h"
 #include "WordRecording.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <espeak-ng/speak_lib.h>
@@ -40,20 +40,12 @@ struct Espeak {
     // Loads espeak-ng; nothing when the machine does not have it.
     static std::optional<Espeak> load()
     {
-        QLibrary library("espeak-ng", 1);  // libespeak-ng.so.1
-        if (!library.load()) {
-            library.setFileName("libespeak-ng");  // libespeak-ng.dll
-            if (!library.load())
-                return std::nullopt;
-        }
+        LoadedLibrary library({{"espeak-ng", 1}, {"libespeak-ng", -1}});  // libespeak-ng.so.1, libespeak-ng.dll
         Espeak espeak;
-        bool found = true;
-#define ESPEAK_RESOLVE(name)                                                                \
-    espeak.name = reinterpret_cast<decltype(espeak.name)>(library.resolve(#name));         \
-    found = found && espeak.name;
-        ESPEAK_CALLS(ESPEAK_RESOLVE)
-#undef ESPEAK_RESOLVE
-        return found ? std::optional(espeak) : std::nullopt;  // the library stays loaded
+#define ESPEAK_FIND(name) &&library.find(espeak.name, #name)
+        const bool found = library.loaded() ESPEAK_CALLS(ESPEAK_FIND);
+#undef ESPEAK_FIND
+        return found ? std::optional(espeak) : std::nullopt;
     }
 };
 

@@ -5,7 +5,6 @@
 #include "app/Look.h"
 #include "core/TopicKeys.h"
 
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,15 +165,7 @@ std::optional<QString> GetWords::askForOwnTopic()
 
 std::optional<QString> GetWords::askForWordFile()
 {
-    // Qt's own dialog rather than the system's, so that it goes through the
-    // modal seam like every other dialog and behaves the same everywhere.
-    QFileDialog dialog(this, "Open", app_.state().AppFolder, "Text Files (*.txt)");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    app_.showModal(dialog);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return app_.askForFile(this, app_.state().AppFolder, "Text Files (*.txt)");
 }
 
 void GetWords::reject()

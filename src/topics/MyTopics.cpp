@@ -6,7 +6,6 @@
 #include "app/Look.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -114,13 +113,10 @@ void MyTopics::editTopic()
 
 void MyTopics::openFile()
 {
-    QFileDialog dialog(this, "Open", app_.state().AppFolder, "Text Files (*.txt)");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    app_.showModal(dialog);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<QString> file = app_.askForFile(this, app_.state().AppFolder, "Text Files (*.txt)");
+    if (!file)
         return;
-    const DraftRead read = readDraft(dialog.selectedFiles().constFirst(), app_.ownTopicsFolder());
+    const DraftRead read = readDraft(*file, app_.ownTopicsFolder());
     if (!read.problem.isEmpty())
         app_.tell(read.problem);
     else

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -243,6 +242,10 @@ void TopicEditor::showRecording()
         RecordingState->setText({});
     else if (word->recording.isEmpty())
         RecordingState->setText(QStringLiteral("Sin grabación: los juegos la dirán con la voz del programa."));
+    else if (word->recording.startsWith(app_.speech().folder()))
+        RecordingState->setText(QStringLiteral("Grabación: la voz del programa."));
+    else if (word->recording.startsWith(app_.recordingsFolder()))
+        RecordingState->setText(QStringLiteral("Grabación: del micrófono."));
     else
         RecordingState->setText(QStringLiteral("Grabación: %1").arg(QFileInfo(word->recording).fileName()));
 }
@@ -313,7 +316,7 @@ void TopicEditor::setPicture(const CardPicture& picture)
 
 void TopicEditor::choosePicture()
 {
-    if (const std::optional<QString> path = askForFile(PictureFilter))
+    if (const std::optional<QString> path = app_.askForFile(this, {}, PictureFilter))
         setPicture(readCardPicture(*path));
 }
 
@@ -372,7 +375,7 @@ void TopicEditor::spoken(const QString& text, const QString& wavFile)
 
 void TopicEditor::chooseWav()
 {
-    const std::optional<QString> path = askForFile(QStringLiteral("WAV files (*.wav *.WAV)"));
+    const std::optional<QString> path = app_.askForFile(this, {}, QStringLiteral("WAV files (*.wav *.WAV)"));
     TopicWord* word = current();
     if (!path || !word)
         return;
@@ -481,17 +484,6 @@ void TopicEditor::playBack()
         app_.sound().PlayFile(word->recording);
     else if (word)
         app_.sound().say(word->text);
-}
-
-std::optional<QString> TopicEditor::askForFile(const QString& filter)
-{
-    QFileDialog dialog(this, "Open", QString(), filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    app_.showModal(dialog);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
 }
 
 // --- Saving ----------------------------------------------------------------------

@@ -81,7 +81,6 @@ private:
     Pcm16 endRecording();
     void playBack();
     void save();
-    std::optional<QString> askForFile(const QString& filter);
 
     App& app_;
     TopicDraft draft_;
