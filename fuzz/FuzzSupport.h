@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
@@ -11,12 +12,22 @@
 // application object, and a broken promise must crash, so libFuzzer keeps
 // the input that broke it.
 
+inline int argc = 1;
+inline char programName[] = "fuzz";
+inline char* argv[] = {programName, nullptr};
+
 inline void startQt()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
+}
+
+// Pictures that draw text (an SVG's) need fonts, which only a GUI
+// application gives; the offscreen platform needs no display.
+inline void startGuiQt()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(argc, argv);
 }
 
 inline QByteArray bytesOf(const uint8_t* data, size_t size)

@@ -9,7 +9,7 @@ build=$root/build-package
 build_options=(-DBUILD_TESTING=OFF)
 more_packages=(dpkg-dev file)
 
-echo "Building Lorvanta (10 to 20 minutes on a two-core computer)…"
+echo "Building Lorvanta (7 to 20 minutes on a two-core computer)…"
 source "$root/scripts/setup.sh" lorvanta
 
 echo "Making the package…"

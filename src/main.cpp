@@ -1,51 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "app/ModalRunner.h"
 #include "app/ProgramSoundPlayer.h"
-#include "core/ContentCheck.h"
 #include "core/ContentFolder.h"
 #include "core/SdlMicrophone.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTextStream>
-#include <cstring>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
-QString programContent()
+// What Qt said while it looked for a display, kept back until it is known
+// whether it found one.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passMessage = nullptr;
+
+// Without a display Qt ends the program with a page of advice about
+// reinstalling it; say in one line what is missing instead, and end with 1.
+[[noreturn]] void endWithoutDisplay()
 {
-    return contentFolder(QCoreApplication::applicationDirPath());
+    QString why;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        why = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set): start it on a desktop";
+    else
+        why = "it cannot open its windows: " + (heldMessages.empty() ? "no display" : heldMessages.front().text);
+    QTextStream(stderr) << "lorvanta: " << why << '\n';
+    std::_Exit(1);
 }
 
-// Whether the program was started for its console options only, which need
-// no display.
-bool consoleOnly(int argc, char* argv[])
+void holdWhileLookingForDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version", "--check-content"})
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-    return false;
+    if (type == QtFatalMsg)
+        endWithoutDisplay();
+    heldMessages.push_back({type, context.category, text});
 }
 
-// --help, --version and --check-content: answers on the console and ends.
-int runConsole(QCoreApplication& application)
+// The application with its windows, or the end of the program in one plain
+// line when there is no display to show them on.
+std::unique_ptr<QApplication> openWindowSystem(int& argc, char* argv[])
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Lorvanta: Spanish words for a classroom, learnt through seven picture games.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption check("check-content", "Load every topic and check its pictures and recordings.");
-    parser.addOption(check);
-    parser.process(application);  // ends the program after --help and --version
-
-    const QStringList problems = checkContent(programContent());
-    QTextStream out(stdout);
-    for (const QString& problem : problems)
-        out << problem << '\n';
-    out << (problems.isEmpty() ? "Every topic loads from " : "Problems found in ") << programContent() << '\n';
-    return problems.isEmpty() ? 0 : 1;
+    passMessage = qInstallMessageHandler(holdWhileLookingForDisplay);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(passMessage);
+    for (const HeldMessage& message : std::exchange(heldMessages, {}))
+        passMessage(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
+    return application;
 }
 
 }  // namespace
@@ -54,17 +63,20 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName("lorvanta");
     QCoreApplication::setApplicationVersion(LORVANTA_VERSION);
-    if (consoleOnly(argc, argv)) {
+    if (asksTheTerminal(argc, argv)) {
         QCoreApplication application(argc, argv);
-        return runConsole(application);
+        return answerOnTerminal(QCoreApplication::arguments());
     }
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = openWindowSystem(argc, argv);
+    QCommandLineParser options;
+    if (!readCommandLine(options, QCoreApplication::arguments()))
+        return UsageError;
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;
     SdlMicrophone microphone;
     ExecModalRunner modal;
-    App app(programContent(), clock, random, player, microphone, modal);
+    App app(contentFolder(QCoreApplication::applicationDirPath()), clock, random, player, microphone, modal);
     app.Main();
     return QApplication::exec();
 }

@@ -273,7 +273,7 @@ void measureSpokenWords(Monitor& monitor, int rounds)
                                         "el canguro", "la ballena", "el cocodrilo", "la serpiente", "el pingüino"};
     QTemporaryDir cacheFolder;
     auto cache = std::make_shared<SpeechCache>(cacheFolder.path());
-    SdlSoundPlayer player([cache](const QString& text) { return cache->wavFile(text); });
+    SdlSoundPlayer player({}, [cache](const QString& text) { return cache->wavFile(text); });
     std::vector<double> bare, first, again;
     double voiceStarting = -1;
     for (int round = 0; round <= rounds && round < int(std::size(Words)); ++round) {

@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QWindow>
+#include <algorithm>
 #include <tuple>
 
 App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, Microphone& microphone,
@@ -70,8 +72,43 @@ void App::PlayEffectIfOn(const QString& name)
         sound_.PlayEffect(name);
 }
 
+namespace {
+
+// The window a dialog opening now belongs over: the newest dialog open (the
+// one that no other open window stays over), or else the menu or the game
+// on the screen.
+QWidget* windowBeneath(const QDialog& dialog)
+{
+    QList<QWidget*> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const bool gameOrDialog = window->windowType() == Qt::Window || qobject_cast<QDialog*>(window);
+        if (window != &dialog && window->isVisible() && gameOrDialog)
+            open << window;
+    }
+    const auto keptOver = [&open](const QWidget* window) {
+        return std::any_of(open.begin(), open.end(), [window](const QWidget* other) {
+            return other->windowHandle() && other->windowHandle()->transientParent() == window->windowHandle();
+        });
+    };
+    const auto newest = std::find_if_not(open.begin(), open.end(), keptOver);
+    return newest == open.end() ? nullptr : *newest;
+}
+
+// Tells the desktop which window a dialog belongs to, so that it opens the
+// dialog over that window and keeps it there. Under Wayland this is the only
+// way: a program cannot place its own windows there.
+void keepOverWindowBeneath(QDialog& dialog)
+{
+    const QWidget* beneath = windowBeneath(dialog);
+    dialog.winId();  // the dialog's own window, made now to be given its parent
+    dialog.windowHandle()->setTransientParent(beneath ? beneath->windowHandle() : nullptr);
+}
+
+}  // namespace
+
 void App::showModal(QDialog& dialog)
 {
+    keepOverWindowBeneath(dialog);
     modal_.run(dialog);
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 void installFontSubstitutes()
@@ -134,7 +135,11 @@ void moveToMiddle(QWidget& window, QSize outer)
 {
     if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        // On a screen smaller than the window the title bar stays within
+        // reach: the window hangs over the right and the bottom instead.
+        const QRect usable = screen->availableGeometry();
+        window.move(std::max(usable.x(), area.x() + (area.width() - outer.width()) / 2),
+                    std::max(usable.y(), area.y() + (area.height() - outer.height()) / 2));
     }
 }
 

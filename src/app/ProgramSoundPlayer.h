@@ -13,7 +13,7 @@
 class ProgramSoundPlayer final : public SdlSoundPlayer {
 public:
     ProgramSoundPlayer()
-        : SdlSoundPlayer([cache = std::make_shared<SpeechCache>(speechCacheFolder())](const QString& text) {
+        : SdlSoundPlayer({}, [cache = std::make_shared<SpeechCache>(speechCacheFolder())](const QString& text) {
               return cache->wavFile(text);
           })
     {

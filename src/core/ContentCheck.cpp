@@ -8,15 +8,12 @@
 #include "WavDecoder.h"
 #include "WordSets.h"
 
-#include <QFile>
-
 namespace {
 
-// Collects what the loaders would have shown in a message box.
-class CollectedMessages : public UserMessages {
+// The content check asks without a word to the user; nothing is ever told.
+class Unspoken : public UserMessages {
 public:
-    void tell(const QString& text) override { said << text.trimmed(); }
-    QStringList said;
+    void tell(const QString&) override {}
 };
 
 }  // namespace
@@ -26,21 +23,24 @@ QStringList checkContent(const QString& folder)
     SharedState state = SharedState::startingIn(folder);
     SeededRandom random(1);
     PictureStore pictures;
-    CollectedMessages messages;
+    Unspoken messages;
     WordSets sets(state, random, pictures, messages);
     QStringList problems;
     for (int t = 0; t < TopicCount; ++t) {
         state.TopicTitle = TopicTitleOf(t);
-        messages.said.clear();
-        sets.LoadBuiltInSet();
-        for (const QString& said : messages.said)
-            problems << state.TopicTitle + ": " + said;
-        if (state.Words[0].isEmpty())
+        const TopicProblem problem = sets.tryBuiltInSet();
+        if (problem.wholeList) {
+            if (!problems.contains(problem.text))  // said once, not for every topic
+                problems << problem.text;
             continue;
+        }
+        if (!problem.isEmpty()) {
+            problems << state.TopicTitle + ": " + problem.text;
+            continue;
+        }
         for (int i = 0; i < state.WordCount; ++i) {
             const QString sound = state.SoundsFolder + wordSoundMedia(state, i);
-            QFile file(sound);
-            if (!file.open(QIODevice::ReadOnly) || !decodeWav(file.readAll()))
+            if (!readWavFile(sound))
                 problems << state.TopicTitle + ": " + sound + " cannot be played";
         }
     }

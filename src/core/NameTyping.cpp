@@ -4,6 +4,8 @@
 #include "Games.h"
 #include "SharedState.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isSmallLetter(QChar c)
@@ -19,6 +21,15 @@ bool isCapitalLetter(QChar c)
 QChar capitalOf(QChar c)
 {
     return QChar(c.unicode() - 32);
+}
+
+// The box as the rules take it, whatever it held: the cursor and the
+// selection within the text.
+BoxText fitted(const BoxText& box)
+{
+    const int size = static_cast<int>(box.text.size());
+    const int start = std::clamp(box.start, 0, size);
+    return {box.text, start, std::clamp(box.length, 0, size - start)};
 }
 
 // The selection taken out: what is left, the cursor where the selection began.
@@ -79,8 +90,9 @@ QChar onScreenLetter(const QString& before, QChar letter, bool keyBox)
     return capital ? capitalOf(letter) : letter;
 }
 
-BoxText pressOnScreenKey(const BoxText& box, int key, bool keyBox)
+BoxText pressOnScreenKey(const BoxText& given, int key, bool keyBox)
 {
+    const BoxText box = fitted(given);
     switch (key) {
     case CursorLeftKey:
         return box.start > 0 ? BoxText{box.text, box.start - 1} : box;

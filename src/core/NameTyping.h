@@ -42,7 +42,8 @@ std::optional<QChar> typedKeyCharacter(QChar typed);
 QChar onScreenLetter(const QString& before, QChar letter, bool keyBox);
 
 // What an on-screen key other than Enter does to a box. Typed characters
-// replace the selection; a name holds at most 25 characters, a key one.
+// replace the selection; a name holds at most 25 characters, a key one. A
+// cursor or selection outside the text is first brought within it.
 BoxText pressOnScreenKey(const BoxText& box, int key, bool keyBox);
 
 // What Enter asks of the dialog: nothing, "OK", the focus in another box, or

@@ -3,7 +3,12 @@
 
 #include "RegularFile.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -34,19 +39,24 @@ QSize decodingSize(QSize stored, QImageIOHandler::Transformations turn)
     return stored.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-QImage readPicture(const QString& path)
+PictureRead readPicture(const QString& path)
 {
     QFile file;
     if (!openRegularFile(file, path))
-        return {};
+        return {{}, QFileInfo::exists(path) ? PictureRead::Unreadable : PictureRead::NotFound, {}};
     QuietDecoders quiet;
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);  // a .jpg that is really a BMP still loads
     reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (stored.isValid())
+    const QSize stored = reader.size();  // from the file's header alone
+    if (stored.isValid()) {
+        if (qint64(stored.width()) * stored.height() > MaxPicturePixels)
+            return {{}, PictureRead::TooLarge, stored};
         reader.setScaledSize(decodingSize(stored, reader.transformation()));
-    return reader.read();
+    }
+    QImage image = reader.read();
+    const PictureRead::Problem problem = image.isNull() ? PictureRead::Unreadable : PictureRead::None;
+    return {std::move(image), problem, stored};
 }
 
 }  // namespace
@@ -54,6 +64,9 @@ QImage readPicture(const QString& path)
 PictureStore::PictureStore()
 {
     cache_.setMaxCost(CacheBytes);
+    // What one decode may allocate for its picture, in megabytes: a picture
+    // of the largest size allowed, at four bytes a pixel, fits.
+    QImageReader::setAllocationLimit(std::min(QImageReader::allocationLimit(), 256));
 }
 
 QImage PictureStore::picture(const QString& path)
@@ -65,7 +78,30 @@ QImage PictureStore::picture(const QString& path)
 
 QImage PictureStore::reload(const QString& path)
 {
-    const QImage image = readPicture(path);
-    cache_.insert(path, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+    const QImage image = readPicture(path).image;
+    keep(path, image);
     return image;
+}
+
+std::vector<PictureRead> PictureStore::reloadOffThread(const QStringList& paths)
+{
+    std::vector<PictureRead> reads(paths.size());
+    QEventLoop waiting;
+    std::thread reader([&] {
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            reads[i] = readPicture(paths[i]);
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // Without an application there is no loop to keep going: the join waits.
+    if (QCoreApplication::instance())
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    reader.join();
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        keep(paths[i], reads[i].image);
+    return reads;
+}
+
+void PictureStore::keep(const QString& path, const QImage& image)
+{
+    cache_.insert(path, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
 }

@@ -113,10 +113,10 @@ private:
 // stop.
 class SdlOutput : public SoundOutput {
 public:
-    void play(const Pcm16& sound, const std::function<bool()>& stop) override
+    bool play(const Pcm16& sound, const std::function<bool()>& stop) override
     {
         if (!device_.openFor(sound))
-            return;
+            return false;
         device_.cut();  // the end of the sound before, if still queued
         const auto slice = static_cast<qsizetype>(bytesFor(device_.spec(), SliceMs));
         for (qsizetype at = 0; at < sound.samples.size(); at += slice) {
@@ -124,9 +124,10 @@ public:
             if (!device_.queue(sound.samples.constData() + at, bytes, stop)) {
                 if (stop())
                     device_.cut();
-                return;
+                break;
             }
         }
+        return true;
     }
 
     // An open device keeps SDL's audio thread feeding it silence many times
@@ -139,7 +140,7 @@ private:
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer(Speaker speaker)
-    : ThreadedSoundPlayer([] { return std::make_unique<SdlOutput>(); }, std::move(speaker))
+SdlSoundPlayer::SdlSoundPlayer(SoundPauses pauses, Speaker speaker)
+    : ThreadedSoundPlayer([] { return std::make_unique<SdlOutput>(); }, pauses, std::move(speaker))
 {
 }

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ThreadedSoundPlayer.h"
 
-#include "RegularFile.h"
 #include "WavDecoder.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-
-namespace {
-// Ten minutes of CD-quality stereo: more than any recording or tune the
-// program plays, little enough to hold in memory.
-constexpr qint64 MaxSoundBytes = 100 * 1024 * 1024;
-}  // namespace
 
 // A sound to play: a file, or a text to speak first.
 struct ThreadedSoundPlayer::Request {
@@ -65,26 +58,11 @@ struct ThreadedSoundPlayer::HandOver {
     }
 };
 
-namespace {
-
-std::optional<Pcm16> readSound(const QString& path)
+ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, SoundPauses pauses, Speaker speaker)
+    : handOver_(std::make_shared<HandOver>()), endWait_(pauses.endWait)
 {
-    if (path.isEmpty())
-        return std::nullopt;
-    const std::optional<QByteArray> file = readRegularFile(path, MaxSoundBytes);
-    if (!file)
-        return std::nullopt;
-    return decodeWav(*file);
-}
-
-}  // namespace
-
-ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, Speaker speaker, std::chrono::milliseconds endWait,
-                                         std::chrono::milliseconds restAfter)
-    : handOver_(std::make_shared<HandOver>()), endWait_(endWait)
-{
-    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), speaker = std::move(speaker),
-                           restAfter] {
+    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), pauses,
+                           speaker = std::move(speaker)] {
         // The file to play for a request; a text is spoken first, unless a
         // newer sound came in while it was.
         const auto fileOf = [&](const Request& request) -> QString {
@@ -96,8 +74,9 @@ ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, Speaker speaker
         {
             const std::unique_ptr<SoundOutput> output = makeOutput();
             bool resting = true;  // nothing played since the device last rested
+            std::chrono::steady_clock::time_point nextSearch;  // when a missing device is looked for again
             for (;;) {
-                const auto quietFor = resting ? std::nullopt : std::optional(restAfter);
+                const auto quietFor = resting ? std::nullopt : std::optional(pauses.restAfter);
                 const std::optional<Request> request = handOver->waitForNext(quietFor);
                 if (handOver->isEnding())
                     break;
@@ -106,11 +85,15 @@ ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, Speaker speaker
                     resting = true;
                     continue;
                 }
-                const std::optional<Pcm16> sound = readSound(fileOf(*request));
-                if (sound && !sound->samples.isEmpty()) {
-                    output->play(*sound, [&handOver] { return handOver->interrupted(); });
+                if (std::chrono::steady_clock::now() < nextSearch)
+                    continue;
+                const std::optional<Pcm16> sound = readWavFile(fileOf(*request));
+                if (!sound || sound->samples.isEmpty())
+                    continue;
+                if (output->play(*sound, [&handOver] { return handOver->interrupted(); }))
                     resting = false;
-                }
+                else
+                    nextSearch = std::chrono::steady_clock::now() + pauses.searchAgainAfter;
             }
         }
         handOver->markEnded();

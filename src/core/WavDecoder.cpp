@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WavDecoder.h"
 
+#include "RegularFile.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -121,4 +123,13 @@ std::optional<Pcm16> decodeWav(const QByteArray& file)
         at += 8 + qint64(chunkSize) + (chunkSize & 1);  // chunks are padded to even sizes
     }
     return std::nullopt;
+}
+
+std::optional<Pcm16> readWavFile(const QString& path)
+{
+    constexpr qint64 MaxSoundBytes = 100 * 1024 * 1024;
+    const std::optional<QByteArray> file = readRegularFile(path, MaxSoundBytes);
+    if (!file)
+        return std::nullopt;
+    return decodeWav(*file);
 }

@@ -4,12 +4,14 @@
 #include "PictureStore.h"
 #include "Random.h"
 #include "SharedState.h"
+#include "Topics.h"
 #include "WordText.h"
 
 #include "RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -18,17 +20,51 @@ namespace {
 constexpr int SetSize = 9;
 constexpr int MaxUserFields = 101;
 constexpr int RecordFields = 2 + SetSize;  // title, stem, nine words
+constexpr qsizetype AllFields = std::numeric_limits<qsizetype>::max();
 // A word file is a few kilobytes (the master list about nine); anything past
 // a megabyte is no word file, and reading it would only hold up the window.
 constexpr qint64 MaxWordFileBytes = 1024 * 1024;
 
 std::optional<QStringList> readWordFile(const QString& path,
-                                        qsizetype maxFields = std::numeric_limits<qsizetype>::max())
+                                        qsizetype maxFields = AllFields,
+                                        QList<int>* lines = nullptr)
 {
     const std::optional<QByteArray> bytes = readRegularFile(path, MaxWordFileBytes);
     if (!bytes)
         return std::nullopt;
-    return readFields(decodeWordFile(*bytes), maxFields);
+    return readFields(decodeWordFile(*bytes), maxFields, lines);
+}
+
+bool holdsLetterToGuess(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+}
+
+// What is wrong with the master list's record that begins at field `at`, or
+// nothing. The list is read eleven fields at a time, so a record that lost
+// or gained a field shifts every later one: its stem must then name a
+// topic's picture folder, and its words must be words, not titles. A word
+// must also hold a letter a-z to guess in "Juego del ahorcado".
+QString recordProblem(const QStringList& fields, qsizetype at, const QString& picturesFolder)
+{
+    static const QSet<QString> titles = [] {
+        QSet<QString> all;
+        for (int t = 0; t < TopicCount; ++t)
+            all << TopicTitleOf(t);
+        return all;
+    }();
+    const QString& stem = fields[at + 1];
+    if (stem.isEmpty() || !QFileInfo(picturesFolder + stem).isDir())
+        return QStringLiteral("\"%1\" is no topic folder in %2").arg(stem, QDir::toNativeSeparators(picturesFolder));
+    for (qsizetype i = at + 2; i < at + RecordFields; ++i) {
+        if (titles.contains(fields[i]))
+            return QStringLiteral("\"%1\" is a topic's title, where a word should be").arg(fields[i]);
+        if (!holdsLetterToGuess(fields[i]))
+            return QStringLiteral("\"%1\" has no letter a to z").arg(fields[i]);
+    }
+    return {};
 }
 
 // The field numbers of the fields that can be shown as words: a field of
@@ -49,6 +85,28 @@ bool looksLikeText(const QStringList& fields)
     return std::none_of(fields.begin(), fields.end(), holdsControlCharacters);
 }
 
+// What the loader says of a picture that cannot be shown, with its file on a
+// line of its own; nothing when it can be.
+QString pictureMessage(const PictureRead& read, const QString& path)
+{
+    const QString file = '\n' + QDir::toNativeSeparators(path);
+    switch (read.problem) {
+    case PictureRead::None:
+        break;
+    case PictureRead::NotFound:
+        return PicturesNotFoundMessage + file;
+    case PictureRead::Unreadable:
+        return PicturesUnreadableMessage + file;
+    case PictureRead::TooLarge:
+        return PicturesUnreadableMessage + file
+               + QStringLiteral("\n%1 × %2 pixels: more than %3 megapixels")
+                     .arg(read.claimed.width())
+                     .arg(read.claimed.height())
+                     .arg(MaxPicturePixels / 1'000'000);
+    }
+    return {};
+}
+
 }  // namespace
 
 void WordSets::storeWord(int slot, const QString& word)
@@ -65,31 +123,44 @@ void WordSets::fail(const QString& message)
 
 void WordSets::LoadBuiltInSet()
 {
-    const QString problem = readBuiltInSet();
+    const TopicProblem problem = readBuiltInSet();
     if (!problem.isEmpty())
-        fail(problem);
+        fail(problem.text);
 }
 
-bool WordSets::tryBuiltInSet()
+TopicProblem WordSets::tryBuiltInSet()
 {
-    if (readBuiltInSet().isEmpty())
-        return true;
-    state_.Words[0].clear();
-    return false;
+    const TopicProblem problem = readBuiltInSet();
+    if (!problem.isEmpty())
+        state_.Words[0].clear();
+    return problem;
 }
 
-QString WordSets::readBuiltInSet()
+TopicProblem WordSets::readBuiltInSet()
 {
     state_.OwnFiles = false;
     state_.WordFilePath = state_.AppFolder + MasterListName;
-    const std::optional<QStringList> fields = readWordFile(state_.WordFilePath);
+    QList<int> lines;
+    const std::optional<QStringList> fields = readWordFile(state_.WordFilePath, AllFields, &lines);
+    if (!fields && QFileInfo::exists(state_.WordFilePath))
+        return {QStringLiteral("The word list %1 cannot be read.").arg(QDir::toNativeSeparators(state_.WordFilePath)),
+                true};
     if (!fields)
-        return QStringLiteral("The word list \"%1\" was not found in the folder %2.").arg(MasterListName, state_.AppFolder);
+        return {QStringLiteral("The word list \"%1\" was not found in the folder %2.").arg(MasterListName, state_.AppFolder),
+                true};
     qsizetype record = 0;
-    while (record + RecordFields <= fields->size() && fields->at(record) != state_.TopicTitle)
-        record += RecordFields;
+    for (; record + RecordFields <= fields->size(); record += RecordFields) {
+        if (const QString problem = recordProblem(*fields, record, state_.PicturesFolder); !problem.isEmpty())
+            return {QStringLiteral("The word list %1 has a faulty topic at line %2:\n%3.")
+                        .arg(QDir::toNativeSeparators(state_.WordFilePath))
+                        .arg(lines[record])
+                        .arg(problem),
+                    true};
+        if (fields->at(record) == state_.TopicTitle)
+            break;
+    }
     if (record + RecordFields > fields->size())
-        return QStringLiteral("The topic \"%1\" is not in the word list %2.").arg(state_.TopicTitle, state_.WordFilePath);
+        return {QStringLiteral("The topic \"%1\" is not in the word list %2.").arg(state_.TopicTitle, state_.WordFilePath)};
 
     state_.TopicStem = fields->at(record + 1);
     state_.WordCount = SetSize;
@@ -138,12 +209,12 @@ QString WordSets::readUserSet()
 {
     const std::optional<QStringList> fields = readUserWordFields(state_.WordFilePath);
     if (!fields)
-        return InvalidFileMessage;
+        return InvalidFileMessage + '\n' + QDir::toNativeSeparators(state_.WordFilePath);
     drawUserWords(*fields);
     state_.WordCount = SetSize;
     state_.OwnFiles = true;
     splitUserPath();
-    return userPicturesReadable() ? QString() : PicturesNotFoundMessage;
+    return userPictureProblem();
 }
 
 // Words keep their field number, which names their picture and recording,
@@ -172,14 +243,20 @@ void WordSets::splitUserPath()
     state_.TopicStem = withoutExtension.mid(folderEnd);
 }
 
-bool WordSets::userPicturesReadable()
+// The message about the first of the nine pictures that cannot be shown, with
+// its file on a line of its own; nothing when all can.
+QString WordSets::userPictureProblem()
 {
+    QStringList paths;
+    for (int k = 0; k < SetSize; ++k)
+        paths << wordPicturePath(state_, k);
+    const std::vector<PictureRead> reads = pictures_.reloadOffThread(paths);
     for (int k = 0; k < SetSize; ++k) {
-        state_.MediaPath = wordPicturePath(state_, k);
-        if (pictures_.reload(state_.MediaPath).isNull())
-            return false;
+        state_.MediaPath = paths[k];
+        if (const QString message = pictureMessage(reads[k], paths[k]); !message.isEmpty())
+            return message;
     }
-    return true;
+    return {};
 }
 
 void keepLoadedSetAside(SharedState& state, const QString& folder, const QString& aside)

@@ -20,6 +20,16 @@ public:
 inline const QString MasterListName = QStringLiteral("Words_s.txt");
 inline const QString InvalidFileMessage = QStringLiteral("  Invalid file ! ");
 inline const QString PicturesNotFoundMessage = QStringLiteral("  Picture(s) not found ! ");
+inline const QString PicturesUnreadableMessage = QStringLiteral("  Picture(s) cannot be read ! ");
+
+// What kept a built-in topic from loading: the topic itself (not in the
+// list), or the whole word list (missing, unreadable or faulty), which no
+// other topic mends. Empty when it loaded.
+struct TopicProblem {
+    QString text;
+    bool wholeList = false;
+    bool isEmpty() const { return text.isEmpty(); }
+};
 
 // Fills the shared word-set variables from the master list or a user's file.
 class WordSets {
@@ -31,9 +41,9 @@ public:
 
     // Loads the built-in topic titled TopicTitle (exact case and accents).
     void LoadBuiltInSet();
-    // The same without a word to the user: false, with no set loaded, when
-    // the master list or the topic cannot be read.
-    bool tryBuiltInSet();
+    // The same without a word to the user: what went wrong, with no set
+    // loaded, when the master list or the topic cannot be read; else nothing.
+    TopicProblem tryBuiltInSet();
     // Loads nine words drawn from the user's file at WordFilePath.
     void LoadUserSet();
     // The same without a word to the user: false, with no set loaded, when
@@ -42,13 +52,13 @@ public:
 
 private:
     // Loads the built-in topic; what went wrong, or nothing.
-    QString readBuiltInSet();
+    TopicProblem readBuiltInSet();
     // Loads the user's set; what went wrong, or nothing.
     QString readUserSet();
     void storeWord(int slot, const QString& word);
     void drawUserWords(const QStringList& fileWords);
     void splitUserPath();
-    bool userPicturesReadable();
+    QString userPictureProblem();
     void fail(const QString& message);
 
     SharedState& state_;

@@ -29,6 +29,27 @@ QString fromWindows1252(const QByteArray& bytes)
 bool isLineBreak(QChar c) { return c == '\r' || c == '\n'; }
 bool isBlank(QChar c) { return c == ' ' || c == '\t'; }
 
+// The line (from 1) of places in a text, asked for in order: CR, LF and CRLF
+// each end a line.
+class LineCounter {
+public:
+    explicit LineCounter(const QString& text) : text_(text) {}
+    int lineAt(qsizetype at)
+    {
+        for (; counted_ < at; ++counted_) {
+            const QChar c = text_[counted_];
+            if (c == '\n' || (c == '\r' && (counted_ + 1 >= text_.size() || text_[counted_ + 1] != '\n')))
+                ++line_;
+        }
+        return line_;
+    }
+
+private:
+    const QString& text_;
+    qsizetype counted_ = 0;
+    int line_ = 1;
+};
+
 }  // namespace
 
 QString decodeWordFile(const QByteArray& bytes)
@@ -45,11 +66,12 @@ QString decodeWordFile(const QByteArray& bytes)
     return fromWindows1252(bytes);
 }
 
-QStringList readFields(const QString& text, qsizetype maxFields)
+QStringList readFields(const QString& text, qsizetype maxFields, QList<int>* lines)
 {
     QStringList fields;
     const qsizetype n = text.size();
     qsizetype i = 0;
+    LineCounter counter(text);
     while (i < n && fields.size() < maxFields) {
         while (i < n && isBlank(text[i]))
             ++i;
@@ -59,6 +81,8 @@ QStringList readFields(const QString& text, qsizetype maxFields)
         }
         if (i >= n)
             break;
+        if (lines)
+            *lines << counter.lineAt(i);
         QString field;
         if (text[i] == '"') {
             const qsizetype close = text.indexOf('"', i + 1);
@@ -127,4 +151,12 @@ QString capitalWord(const QString& word)
             c = QChar(char16_t(code - 32));
     }
     return upper;
+}
+
+qsizetype characterEnd(const QString& text, qsizetype at)
+{
+    if (at < 0 || at >= text.size())
+        return std::clamp<qsizetype>(at + 1, 0, text.size());
+    const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    return at + (pair ? 2 : 1);
 }

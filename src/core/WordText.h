@@ -15,8 +15,10 @@ QString decodeWordFile(const QByteArray& bytes);
 // The fields of a word file. A field ends at a comma or a line break (CR, LF
 // or CRLF); blanks and tabs before a field are skipped, and so are blanks
 // after an unquoted one; a field in double quotes may hold commas. Empty
-// lines hold no field. Reading stops after `maxFields` fields.
-QStringList readFields(const QString& text, qsizetype maxFields = std::numeric_limits<qsizetype>::max());
+// lines hold no field. Reading stops after `maxFields` fields. `lines`, when
+// given, receives the line (from 1) on which each field begins.
+QStringList readFields(const QString& text, qsizetype maxFields = std::numeric_limits<qsizetype>::max(),
+                       QList<int>* lines = nullptr);
 
 // Whether a word holds characters no word has: control codes, such as the
 // NULs of a file in another encoding, or the bytes of a file that is no text.
@@ -36,3 +38,8 @@ QString capitalWord(const QString& word);
 // and for the accented letters, ñ and ü alike (32 codes apart, as in the
 // capital-letter form of a word). Anything else stays as typed.
 QChar letterInCaseOf(QChar typed, QChar target);
+
+// Where the whole character (code point) that begins at `at` ends: one
+// UTF-16 unit further, or two for a character beyond the Basic Multilingual
+// Plane (an emoji), so that a word is never cut inside one.
+qsizetype characterEnd(const QString& text, qsizetype at);

@@ -5,6 +5,7 @@
 #include "app/Look.h"
 #include "core/NameTyping.h"
 #include "widgets/OnScreenKeyboard.h"
+#include "widgets/TypingBox.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -110,7 +111,7 @@ void GetNames::buildControls()
 
     const QRect boxPlaces[4] = {{384, 16, 289, 33}, {384, 96, 289, 33}, {384, 56, 41, 33}, {384, 136, 41, 33}};
     for (int i = 0; i < 4; ++i) {
-        QLineEdit* box = new QLineEdit(Background);
+        auto* box = new TypingBox(Background, [this, i](const QString& text) { typeText(i, text); });
         box->setGeometry(boxPlaces[i]);
         box->setFont(font);
         const bool keyBox = i >= 2;
@@ -314,26 +315,29 @@ bool GetNames::keyTyped(int box, const QKeyEvent& key)
         follow(enterOnKeyboard(box, keysNeeded(), twoPlayers(), Command1->isEnabled()));
         return true;
     }
-    // Keys that type nothing (Backspace, Delete, the arrows, Escape,
-    // shortcuts) keep their usual meaning.
-    const QString text = key.text();
-    if (text.size() != 1 || !text.at(0).isPrint())
-        return false;
+    // The box hands typed text to typeText; keys that type nothing
+    // (Backspace, Delete, the arrows, Escape, shortcuts) keep their usual
+    // meaning.
+    return false;
+}
+
+// Typed, pasted or composed with a dead key: each character as the box's
+// rules take it.
+void GetNames::typeText(int box, const QString& text)
+{
     QLineEdit* target = TextBox[box];
-    const QChar typed = text.at(0);
-    if (box < 2) {
-        const BoxText now = boxTextOf(*target);
-        const QChar name = typedNameCharacter(now.text.left(now.start), typed);
-        if (name == typed)
-            return false;
-        target->insert(name);
-        return true;
+    for (QChar typed : text) {
+        if (!typed.isPrint())
+            continue;
+        if (box < 2) {
+            const BoxText now = boxTextOf(*target);
+            target->insert(typedNameCharacter(now.text.left(now.start), typed));
+        } else if (const std::optional<QChar> snapKey = typedKeyCharacter(typed)) {
+            target->insert(*snapKey);
+        } else {
+            app_.sound().beep();
+        }
     }
-    if (const std::optional<QChar> snapKey = typedKeyCharacter(typed))
-        target->insert(*snapKey);
-    else
-        app_.sound().beep();
-    return true;
 }
 
 void GetNames::Command3Click()

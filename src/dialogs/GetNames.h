@@ -70,6 +70,7 @@ private:
     void boxChanged(int box);
     void refuseTakenKey(int box);
     bool keyTyped(int box, const QKeyEvent& key);
+    void typeText(int box, const QString& text);
     void Command3Click();
     void unfoldKeyboard(bool unfold);
     void LetterClick(int key);

@@ -36,11 +36,13 @@ std::optional<ArrowKey> arrowOf(int key)
 }
 
 // What the loader is given of a chosen file: the path up to and including the
-// first ".txt" (exact case), or only its first three characters when there is
-// none, which then fails to load as an invalid file.
+// first ".txt" (exact case) of the file's name, or only its first three
+// characters when there is none, which then fails to load as an invalid
+// file. A folder named "clase.txt" is no extension.
 QString wordFilePathOf(const QString& chosen)
 {
-    const qsizetype extension = chosen.indexOf(QStringLiteral(".txt"), 0, Qt::CaseSensitive);
+    const qsizetype name = chosen.lastIndexOf(u'/') + 1;
+    const qsizetype extension = chosen.indexOf(QStringLiteral(".txt"), name, Qt::CaseSensitive);
     return extension < 0 ? chosen.left(3) : chosen.left(extension + 4);
 }
 

@@ -3,6 +3,7 @@
 // is kept in memory.
 #include "core/PictureStore.h"
 #include "support/StuckFifo.h"
+#include "support/TestApp.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -37,6 +38,7 @@ private slots:
     void pictureAboveTheDecodersMemoryLimit();
     void keptInMemoryOnceRead();
     void damagedPictureLogsNothing();
+    void offThreadReadsSayWhy();
     void neverWaitsForAPipe();
 
 private:
@@ -58,6 +60,8 @@ void TestPictures::fitsTheLargestFrame_data()
     QTest::newRow("a photo taken upright") << QSize(4000, 3000) << int(QImageIOHandler::TransformationRotate90)
                                            << QByteArray("JPG") << QSize(135, 180);
     QTest::newRow("a big bitmap named .jpg") << QSize(1000, 720) << none << QByteArray("BMP") << QSize(250, 180);
+    QTest::newRow("a WebP named .jpg") << QSize(500, 360) << none << QByteArray("WEBP") << QSize(250, 180);
+    QTest::newRow("a TIFF named .jpg") << QSize(500, 360) << none << QByteArray("TIFF") << QSize(250, 180);
 }
 
 void TestPictures::fitsTheLargestFrame()
@@ -114,6 +118,36 @@ void TestPictures::damagedPictureLogsNothing()
     qWarning("the test's own message still arrives");
     qInstallMessageHandler(before);
     QCOMPARE(messagesLogged, QStringList{"the test's own message still arrives"});
+}
+
+// Read off the window's thread, each picture says why it is missing.
+void TestPictures::offThreadReadsSayWhy()
+{
+    const QString good = folder_.filePath("good.jpg");
+    writePicture(good, QSize(500, 360));
+    const QString text = folder_.filePath("text.jpg");
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("no picture");
+    file.close();
+    const QString huge = folder_.filePath("huge.jpg");
+    QFile claiming(huge);
+    QVERIFY(claiming.open(QIODevice::WriteOnly));
+    claiming.write(jpegClaiming(QSize(8000, 7000)));  // 56 megapixels
+    claiming.close();
+    PictureStore store;
+    const std::vector<PictureRead> reads =
+        store.reloadOffThread({good, folder_.filePath("missing.jpg"), text, folder_.path(), huge});
+    QCOMPARE(reads.size(), 5u);
+    QCOMPARE(reads[0].image.size(), QSize(250, 180));
+    QCOMPARE(reads[0].problem, PictureRead::None);
+    QCOMPARE(reads[1].problem, PictureRead::NotFound);
+    QCOMPARE(reads[2].problem, PictureRead::Unreadable);
+    QCOMPARE(reads[3].problem, PictureRead::Unreadable);  // a folder
+    QCOMPARE(reads[4].problem, PictureRead::TooLarge);
+    QCOMPARE(reads[4].claimed, QSize(8000, 7000));
+    QVERIFY(reads[4].image.isNull());
+    QCOMPARE(store.picture(good).size(), QSize(250, 180));  // kept, as reload keeps it
 }
 
 void TestPictures::neverWaitsForAPipe()

@@ -6,6 +6,7 @@
 #include "support/StuckFifo.h"
 #include "support/TestApp.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -73,25 +74,33 @@ QByteArray bytesOf(std::initializer_list<T> values)
 }
 
 // Stands in for the audio device: lists the sounds it was given, or, while
-// `frozen`, never lets go of one, as a stopped sound server does.
+// `frozen`, never lets go of one, as a stopped sound server does; while
+// `missing`, it is not there at all.
 class FakeOutput : public SoundOutput {
 public:
     struct Log {
         std::mutex mutex;
         std::condition_variable changed;
         QList<int> sampleCounts;  // one entry per sound started
+        QList<std::chrono::steady_clock::time_point> missedAt;  // one per sound that found no device
         int rests = 0;
         bool frozen = false;
         bool released = false;
+        bool missing = false;
     };
     explicit FakeOutput(std::shared_ptr<Log> log) : log_(std::move(log)) {}
 
-    void play(const Pcm16& sound, const std::function<bool()>&) override
+    bool play(const Pcm16& sound, const std::function<bool()>&) override
     {
         std::unique_lock lock(log_->mutex);
+        if (log_->missing) {
+            log_->missedAt << std::chrono::steady_clock::now();
+            return false;
+        }
         log_->sampleCounts << static_cast<int>(sound.samples.size() / 2);
         log_->changed.notify_all();
         log_->changed.wait(lock, [this] { return !log_->frozen || log_->released; });
+        return true;
     }
 
     void rest() override
@@ -151,6 +160,8 @@ private slots:
     void neverWaitsForAPipe();
     void playerSkipsWhatItCannotPlay();
     void playerRestsTheDeviceWhenQuiet();
+    void playerLooksForAMissingDeviceOnlyNowAndThen();
+    void soundComesBackWithTheDevice();
     void playerEndsAtOnceWhenTheDeviceIsStuck();
     void playerSurvivesAnything();
     void newestSoundCutsTheOldOnTheDevice();
@@ -290,7 +301,7 @@ void TestSound::playerRestsTheDeviceWhenQuiet()
         std::lock_guard lock(log->mutex);
         return log->rests;
     };
-    ThreadedSoundPlayer player(fakeOutput(log), {}, std::chrono::milliseconds(200), std::chrono::milliseconds(40));
+    ThreadedSoundPlayer player(fakeOutput(log), {.restAfter = std::chrono::milliseconds(40)});
     QTest::qWait(120);
     QCOMPARE(rests(), 0);
     for (int sound = 1; sound <= 2; ++sound) {
@@ -300,6 +311,54 @@ void TestSound::playerRestsTheDeviceWhenQuiet()
         QTest::qWait(120);
         QCOMPARE(rests(), sound);  // once, not again and again
     }
+}
+
+void TestSound::playerLooksForAMissingDeviceOnlyNowAndThen()
+{
+    // Looking for a device that is not there takes the sound system a while
+    // (and ALSA printed its failure each time), so it is not done for every
+    // sound, but again after a pause; the first sound after the device came
+    // back plays.
+    constexpr auto SearchAgain = std::chrono::milliseconds(300);
+    QTemporaryDir folder;
+    const QString good = folder.path() + "/good.wav";
+    writeFile(good, wav(1, 1, 16, bytesOf<qint16>({1, 2})));
+    auto log = std::make_shared<FakeOutput::Log>();
+    log->missing = true;
+    ThreadedSoundPlayer player(fakeOutput(log), {.searchAgainAfter = SearchAgain});
+    QElapsedTimer sounding;
+    sounding.start();
+    while (sounding.elapsed() < 1200) {
+        player.play(good);
+        QTest::qWait(40);
+    }
+    {
+        std::lock_guard lock(log->mutex);
+        QVERIFY(log->missedAt.size() >= 2);
+        for (qsizetype i = 1; i < log->missedAt.size(); ++i)
+            QVERIFY(log->missedAt[i] - log->missedAt[i - 1] >= SearchAgain);
+        log->missing = false;
+    }
+    const auto played = [&log] {
+        std::lock_guard lock(log->mutex);
+        return log->sampleCounts.size();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((player.play(good), played() >= 1), 5000);
+}
+
+void TestSound::soundComesBackWithTheDevice()
+{
+    // SDL's disk driver cannot play into a folder that is not there: no
+    // device. Once the folder is made, the device is found again.
+    QTemporaryDir folder;
+    const QString sound = folder.path() + "/sound.wav", heard = folder.path() + "/later/heard.raw";
+    writeFile(sound, steadyWav(1000, 2205));
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(heard));
+    SdlSoundPlayer player({.searchAgainAfter = std::chrono::milliseconds(200)});
+    player.play(sound);
+    QTest::qWait(100);
+    QVERIFY(QDir(folder.path()).mkdir("later"));
+    QTRY_VERIFY_WITH_TIMEOUT((player.play(sound), samplesIn(heard).contains(1000)), 5000);
 }
 
 void TestSound::playerEndsAtOnceWhenTheDeviceIsStuck()
@@ -410,7 +469,7 @@ void TestSound::playerSpeaksOnItsThreadAndNewestWins()
     std::shared_future<void> mayFinish = speaking.get_future().share();
     std::atomic<int> spokenTexts = 0;
     auto log = std::make_shared<FakeOutput::Log>();
-    ThreadedSoundPlayer player(fakeOutput(log), [&](const QString& text) -> std::optional<QString> {
+    ThreadedSoundPlayer player(fakeOutput(log), {}, [&](const QString& text) -> std::optional<QString> {
         ++spokenTexts;
         if (text == "slow")
             mayFinish.wait();

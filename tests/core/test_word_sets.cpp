@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the built-in topics and a user's own word files.
+#include "core/ContentCheck.h"
 #include "support/StuckFifo.h"
 #include "support/TestApp.h"
 
@@ -43,16 +44,20 @@ private slots:
     void builtInSetByTitle();
     void titleMustMatchExactly();
     void missingMasterList();
+    void faultyRecords_data();
+    void faultyRecords();
     void userFileSizes_data();
     void userFileSizes();
     void userWordsOnOneLine();
     void missingUserPicture();
     void userPictureThatIsNotAPicture();
+    void userPictureClaimingGiganticSize();
     void badUserFiles_data();
     void badUserFiles();
     void unicodeUserFile();
     void emptyFieldsAreNeverDrawn();
     void shortPath();
+    void contentCheckNeverWaitsForAPipe();
 
 private:
     // A user file of `count` words in the folder, with a picture for each.
@@ -67,6 +72,7 @@ void TestWordSets::init()
     folder_ = std::make_unique<QTemporaryDir>();
     const QString app = folder_->path() + '/';
     QDir(app).mkpath("Pictures/fruta");
+    QDir(app).mkpath("Pictures/adj");
     writeFile(app + "Words_s.txt",
               "\"Adjetivos (1)\",adj,grande,peque\xF1o,alto,bajo,gordo,delgado,nuevo,viejo,r\xE1pido\r\n"
               "Fruta (1),fruta,la manzana,la pera,el pl\xE1tano,la uva,la fresa,la naranja,el lim\xF3n,la pi\xF1"
@@ -120,6 +126,58 @@ void TestWordSets::missingMasterList()
     QVERIFY(t_->modal.allAnswered());
 }
 
+// The list is read eleven fields at a time, so each record is checked as it
+// is read, and the first faulty one named with its line.
+void TestWordSets::faultyRecords_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("problem");
+    const QByteArray fruit = "la manzana,la pera,el pl\xE1tano,la uva,la fresa,la naranja,el lim\xF3n,la pi\xF1"
+                             "a,la cereza\r\n";
+    QTest::newRow("a record of three words shifts the next")
+        << "Adjetivos (1),adj,grande,peque\xF1o,alto\r\nFruta (1),fruta," + fruit
+        << "line 1:\n\"Fruta (1)\" is a topic's title, where a word should be.";
+    QTest::newRow("a stem with no folder")
+        << "Adjetivos (1),adj,a,b,c,d,e,f,g,h,i\r\nFruta (1),frutas," + fruit
+        << "line 2:\n\"frutas\" is no topic folder in %1.";  // the pictures' folder
+    QTest::newRow("a word with no letter to guess")
+        << QByteArray("Adjetivos (1),adj,\r\na,b,c,d,e,f,g,h,i\r\nFruta (1),fruta,1,2,3,4,5,6,7,8,9\r\n")
+        << "line 3:\n\"1\" has no letter a to z.";
+}
+
+void TestWordSets::faultyRecords()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, problem);
+    if (problem.contains("%1"))
+        problem = problem.arg(QDir::toNativeSeparators(folder_->path() + "/Pictures/"));
+    const QString path = folder_->path() + "/Words_s.txt";
+    writeFile(path, list);
+    t_->state().TopicTitle = "Fruta (1)";
+    t_->modal.respond([&](QDialog& box) {
+        QCOMPARE(messageText(box), "The word list " + QDir::toNativeSeparators(path) + " has a faulty topic at " + problem);
+    });
+    t_->app.wordSets().LoadBuiltInSet();
+    QVERIFY(t_->state().Words[0].isEmpty());
+    QVERIFY(t_->modal.allAnswered());
+    // The content check names it once, not for every topic after it.
+    const QString said = "The word list " + QDir::toNativeSeparators(path) + " has a faulty topic at " + problem;
+    QCOMPARE(checkContent(folder_->path() + '/').count(said), 1);
+}
+
+// The content check reads recordings as the program does: a pipe named as
+// one is reported at once, never waited for.
+void TestWordSets::contentCheckNeverWaitsForAPipe()
+{
+    const QString app = folder_->path() + '/';
+    QDir(app).mkpath("Sounds/fruta");
+    StuckFifo fifo(app + "Sounds/fruta/fruta0.wav");
+    QVERIFY(fifo.created());
+    const QStringList problems = checkContent(app);
+    QCOMPARE(problems.filter("fruta0.wav"), QStringList{"Fruta (1): " + app + "Sounds/fruta/fruta0.wav cannot be played"});
+    QVERIFY(!fifo.readerWasStuck());
+}
+
 QString TestWordSets::writeUserSet(int count, const QString& separator)
 {
     const QString folder = folder_->path() + "/clase/";
@@ -145,7 +203,7 @@ void TestWordSets::userFileSizes()
     s.Words = {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"};
     s.WordFilePath = writeUserSet(count);
     if (!loads)
-        t_->modal.respond([](QDialog& box) { QCOMPARE(messageText(box), "  Invalid file ! "); });
+        t_->modal.respond([&](QDialog& box) { QCOMPARE(messageText(box), "  Invalid file ! \n" + s.WordFilePath); });
     t_->app.wordSets().LoadUserSet();
     QVERIFY(t_->modal.allAnswered());
     QCOMPARE(t_->modal.unexpected, QStringList());
@@ -186,8 +244,9 @@ void TestWordSets::missingUserPicture()
 {
     SharedState& s = t_->state();
     s.WordFilePath = writeUserSet(9);
-    QFile::remove(folder_->path() + "/clase/lista5.jpg");
-    t_->modal.respond([](QDialog& box) { QCOMPARE(messageText(box), "  Picture(s) not found ! "); });
+    const QString missing = folder_->path() + "/clase/lista5.jpg";
+    QFile::remove(missing);
+    t_->modal.respond([&](QDialog& box) { QCOMPARE(messageText(box), "  Picture(s) not found ! \n" + missing); });
     t_->app.wordSets().LoadUserSet();
     QVERIFY(t_->modal.allAnswered());
     QVERIFY(s.Words[0].isEmpty());
@@ -199,8 +258,28 @@ void TestWordSets::userPictureThatIsNotAPicture()
 {
     SharedState& s = t_->state();
     s.WordFilePath = writeUserSet(9);
-    writeFile(folder_->path() + "/clase/lista2.jpg", "this is not a picture");
-    t_->modal.respond([](QDialog& box) { QCOMPARE(messageText(box), "  Picture(s) not found ! "); });
+    const QString broken = folder_->path() + "/clase/lista2.jpg";
+    writeFile(broken, "this is not a picture");
+    t_->modal.respond([&](QDialog& box) { QCOMPARE(messageText(box), "  Picture(s) cannot be read ! \n" + broken); });
+    t_->app.wordSets().LoadUserSet();
+    QVERIFY(t_->modal.allAnswered());
+    QVERIFY(s.Words[0].isEmpty());
+}
+
+// A few hundred bytes whose header claims 20000 x 20000 pixels: decoding
+// them would take gigabytes and minutes, so the header alone refuses them.
+void TestWordSets::userPictureClaimingGiganticSize()
+{
+    SharedState& s = t_->state();
+    s.WordFilePath = writeUserSet(9);
+    const QString huge = folder_->path() + "/clase/lista3.jpg";
+    const QByteArray bytes = jpegClaiming(QSize(20000, 20000));
+    QVERIFY(bytes.size() < 1000);
+    writeFile(huge, bytes);
+    t_->modal.respond([&](QDialog& box) {
+        QCOMPARE(messageText(box),
+                 "  Picture(s) cannot be read ! \n" + huge + u"\n20000 × 20000 pixels: more than 50 megapixels"_qs);
+    });
     t_->app.wordSets().LoadUserSet();
     QVERIFY(t_->modal.allAnswered());
     QVERIFY(s.Words[0].isEmpty());
@@ -252,7 +331,7 @@ void TestWordSets::badUserFiles()
     else
         QVERIFY(QDir().mkdir(s.WordFilePath));
 
-    t_->modal.respond([](QDialog& box) { QCOMPARE(messageText(box), "  Invalid file ! "); });
+    t_->modal.respond([&](QDialog& box) { QCOMPARE(messageText(box), "  Invalid file ! \n" + s.WordFilePath); });
     t_->app.wordSets().LoadUserSet();
     QVERIFY(t_->modal.allAnswered());
     QVERIFY(s.Words[0].isEmpty());

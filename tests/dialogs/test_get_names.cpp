@@ -327,6 +327,13 @@ void TestGetNames::keyBoxesTakeOneLetter()
         QTest::keyClick(d.TextBox[2], Qt::Key_Backspace);
         type(d.TextBox[2], "Z");
         QCOMPARE(d.TextBox[2]->text(), "Z");
+        // A pasted letter is typed like any other.
+        QTest::keyClick(d.TextBox[2], Qt::Key_Backspace);
+        paste(d.TextBox[2], "q");
+        QCOMPARE(d.TextBox[2]->text(), "Q");
+        d.TextBox[0]->clear();
+        paste(d.TextBox[0], u"ana maría\n"_qs);
+        QCOMPARE(d.TextBox[0]->text(), u"Ana María"_qs);
     });
 }
 

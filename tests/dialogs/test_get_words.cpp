@@ -76,7 +76,7 @@ private:
 void TestGetWords::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
-    userFolder_ = folder_->path() + "/mis listas/";
+    userFolder_ = folder_->path() + "/mis listas.txt/";  // only the file's own name has an extension
     QDir().mkpath(userFolder_);
     writeUserWordSet(userFolder_, "animales", UserWords);
     writeUserWordSet(userFolder_, "LISTA", UserWords, ".TXT");
@@ -328,6 +328,7 @@ void TestGetWords::otrosWithTheFileDialogCancelled()
         QVERIFY(chooser.isVisible());
     });
     QCOMPARE(t_->modal.shown, (QStringList{"GetWords", "GetWords", "QFileDialog", "QFileDialog"}));
+    QCOMPARE(t_->modal.over.mid(2), (QStringList{"GetWords", "GetWords"}));
     QCOMPARE(t_->modal.unexpected, QStringList());
     QCOMPARE(t_->state().TopicIndex, -1);
     QCOMPARE(t_->state().Words, loadedWords);
@@ -370,7 +371,7 @@ void TestGetWords::upperCaseExtensionIsAnInvalidFile()
         QVERIFY(!chooser.isVisible());
     });
     QCOMPARE(t_->state().WordFilePath, userFolder_.left(3));  // no ".txt" to cut after
-    QCOMPARE(message, "  Invalid file ! ");
+    QCOMPARE(message, "  Invalid file ! \n" + userFolder_.left(3));
     QVERIFY(t_->state().Words[0].isEmpty());
     QCOMPARE(t_->modal.unexpected, QStringList());
 }

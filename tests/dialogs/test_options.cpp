@@ -302,6 +302,7 @@ void TestOptions::noteComesUpBesideTheDialogAndStays()
         clickButton(o, "OK");
     });
     QCOMPARE(t_->modal.shown, QStringList({"Options", "Note"}));
+    QCOMPARE(t_->modal.over.last(), "Options");
     QVERIFY(!t_->app.note().isVisible());
     QCOMPARE(noteText, "Only the on-screen keyboard will be affected by your choice here.  The words will always "
                        "appear in lower case, except where an initial capital letter is required, in which case "

@@ -11,6 +11,7 @@
 #include "games/memory/Memory.h"
 #include "games/noughts/Connections.h"
 #include "support/TestApp.h"
+#include "widgets/TypingBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -89,6 +89,7 @@ void TestFrame::openingSequence()
 
     openFromMenu(*t_, Game::Memory);
     QCOMPARE(t_->modal.shown, dialogs);
+    QCOMPARE(t_->modal.over, QStringList(dialogs.size(), "Memory"));  // the desktop keeps them over the game
     QVERIFY(t_->modal.unexpected.isEmpty());
     if (answers.startsWith("names"))
         QVERIFY(!keyBoxesShown);  // this game asks for names only
@@ -198,6 +199,7 @@ void TestFrame::optionsAndNotesOpenTheirDialogs()
     QTest::mouseClick(m.frame.Command5, Qt::LeftButton);
     QTest::mouseClick(m.frame.Command7, Qt::LeftButton);
     QCOMPARE(t_->modal.shown, (QStringList{"Options", "Help"}));
+    QCOMPARE(t_->modal.over, (QStringList{"Memory", "Memory"}));
     QCOMPARE(gameSeenByHelp, std::optional(Game::Memory));
     QVERIFY(stopped());
 }

@@ -38,6 +38,7 @@ private slots:
     void computerPlaysAWholeGame_data();
     void computerPlaysAWholeGame();
     void computerTypesItsAnswer();
+    void computerTypesWholeCharacters();
     void stopWhileTheComputerTypes();
     void typingTakesTheWordsCapitals_data();
     void typingTakesTheWordsCapitals();
@@ -221,6 +222,23 @@ void TestGuessing::computerTypesItsAnswer()
     QVERIFY(g.Command10->isVisible());
 }
 
+// A character beyond the Basic Multilingual Plane (an emoji) is typed
+// whole, never as half of its pair.
+void TestGuessing::computerTypesWholeCharacters()
+{
+    Guessing& g = openWith(ComputerName);
+    t_->state().CurrentPlayer = 1;
+    t_->state().Words[6] = u"la 🚲"_qs;
+    for (int w : {4, 0, 1, 2, 3, 5, 6, 7, 8})
+        t_->random.script.push_back(drawOf(w));
+    t_->random.script.push_back(drawOf(6));
+    QTest::mouseClick(g.frame.Command1, Qt::LeftButton);
+    t_->clock.advance(1200);
+    QCOMPARE(g.AnswerBox->text(), u"la 🚲"_qs);
+    t_->clock.advance(1000);
+    QCOMPARE(shownColour(g.Image1), GameFixture::wordColour(4));
+}
+
 void TestGuessing::stopWhileTheComputerTypes()
 {
     Guessing& g = openWith(ComputerName);
@@ -242,7 +260,7 @@ void TestGuessing::typingTakesTheWordsCapitals_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("capitals");  // the on-screen keys' captions
-    QTest::addColumn<QString>("typed");  // <...> on the on-screen keys
+    QTest::addColumn<QString>("typed");  // <...> on the on-screen keys, [...] pasted
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("right");
     QTest::newRow("capitals typed where the word has small letters") << "el sol" << false << "SOL" << "el sol" << true;
@@ -255,6 +273,7 @@ void TestGuessing::typingTakesTheWordsCapitals_data()
     QTest::newRow("accented capitals typed where the word has small letters")
         << u"el día"_qs << false << u"DÍA"_qs << u"el día"_qs << true;
     QTest::newRow("on-screen ñ") << u"la montaña"_qs << false << u"<montaña>"_qs << u"la montaña"_qs << true;
+    QTest::newRow("pasted, as if typed") << "Nueva York" << false << "[nueva york]" << "Nueva York" << true;
     QTest::newRow("a trailing blank is wrong") << "el sol" << false << "sol " << "el sol " << false;
     QTest::newRow("past the end, letters stay as typed") << "el sol" << false << "solES" << "el solES" << false;
 }
@@ -276,9 +295,17 @@ void TestGuessing::typingTakesTheWordsCapitals()
     QCOMPARE(g.Picture2->key('a')->text(), capitals ? "A" : "a");
     QCOMPARE(g.AccentChars->key(u'á')->text(), capitals ? u"Á"_qs : u"á"_qs);
     bool onScreen = false;
+    QString pasted;
     for (QChar c : typed) {
         if (c == u'<' || c == u'>') {
             onScreen = c == u'<';
+        } else if (c == u'[') {
+            pasted = "[";
+        } else if (c == u']') {
+            paste(g.TextBox, pasted.mid(1));
+            pasted.clear();
+        } else if (!pasted.isEmpty()) {
+            pasted += c;
         } else if (onScreen) {
             OnScreenKeyboard* keys = c.unicode() < 128 ? g.Picture2 : g.AccentChars;
             QTest::mouseClick(keys->key(c.unicode()), Qt::LeftButton);

@@ -27,6 +27,7 @@ void TestHangmanRules::hiddenFromTheStart_data()
     QTest::newRow("accented capital") << "EL ÁRBOL" << "-- Á----" << "- -   Á - - - - ";
     QTest::newRow("apostrophe and hyphen") << "rock'n-roll" << "----'------" << "- - - - ' - - - - - - ";
     QTest::newRow("capital letters too") << "La Paz" << "-- ---" << "- -   - - - ";
+    QTest::newRow("a character beyond the BMP stays whole") << u"el sol 🌞"_qs << u"-- --- 🌞"_qs << u"- -   - - -   🌞 "_qs;
 }
 
 void TestHangmanRules::hiddenFromTheStart()

@@ -255,6 +255,11 @@ void TestJigsaw::wrongAnswerKeepsTheRightLettersAndOpensAPiece()
     QTest::keyClick(j.TextBox, Qt::Key_End);
     typeAnswer(j, "xyz");
     QCOMPARE(j.TextBox->text().size(), answer.size());
+    // A paste is typed a character at a time, by the same rules.
+    QTest::keyClick(j.TextBox, Qt::Key_Home);
+    paste(j.TextBox, answer.toUpper() + "xyz");
+    QCOMPARE(j.TextBox->text(), answer);
+    QCOMPARE(j.TextBox->cursorPosition(), answer.size());
 }
 
 void TestJigsaw::capitalLettersGiveNoArticle()

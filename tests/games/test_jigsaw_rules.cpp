@@ -162,6 +162,15 @@ void TestJigsawRules::typing_data()
     QTest::newRow("button ó, capital accented") << "ÓPERA" << "|?????" << "Char 243" << "Ó|????" << false;
     QTest::newRow("button ó over a space") << "el sol" << "el| ???" << "Char 243" << "el ó|??" << false;
     QTest::newRow("button ó at the end") << "el sol" << "el sol|" << "Char 243" << "el sol|" << false;
+
+    // A box of another length than the answer (a paste once made one) or a
+    // caret beyond it is fitted to the answer first.
+    QTest::newRow("backspace after a paste") << "el sol" << "el solxyzw|" << "Backspace" << "el so|?" << false;
+    QTest::newRow("delete in a pasted tail") << "el sol" << "el solxy|zw" << "Delete" << "el sol|" << true;
+    QTest::newRow("letter in a short box") << "el sol" << "el|" << "s" << "el s|??" << false;
+    QTest::newRow("button in a short box") << "el sol" << "el |" << "Letter S" << "el s|??" << false;
+    QTest::newRow("accent in an empty box") << "ópera" << "|" << "Char 243" << "ó|????" << false;
+    QTest::newRow("everything in an empty answer") << "" << "xy|" << "Backspace" << "|" << true;
 }
 
 void TestJigsawRules::typing()

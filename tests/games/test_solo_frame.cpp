@@ -104,6 +104,7 @@ private slots:
     void closeBoxEndsTheProgram();
     void unusableTopicsAreSkipped();
     void noUsableTopicLeftGoesBackToTheMenu();
+    void unreadableListIsTheMessage();
 
 private:
     FakeSolo& opened()
@@ -317,6 +318,24 @@ void TestSoloFrame::noUsableTopicLeftGoesBackToTheMenu()
     QVERIFY(!solo.isVisible());
     QVERIFY(!s.CurrentGame);
     QVERIFY(s.Words[0].isEmpty());
+}
+
+// A word list that cannot be read is named as the fault, not the pictures.
+void TestSoloFrame::unreadableListIsTheMessage()
+{
+    const QString list = topics_.folder() + "/Words_s.txt";
+    QVERIFY(QFile::rename(list, list + ".aside"));
+    QVERIFY(QDir().mkdir(list));
+    t_->state().CurrentGame = Game::Millionaire;
+    FakeSolo& solo = opened();
+    QString message;
+    t_->modal.respond([&message](QDialog& box) { message = messageText(box); });
+    QTest::mouseClick(solo.frame.Command1, Qt::LeftButton);
+    const bool loaded = solo.frame.loadRandomTopic();
+    QVERIFY(QDir().rmdir(list));
+    QVERIFY(QFile::rename(list + ".aside", list));
+    QVERIFY(!loaded);
+    QCOMPARE(message, "The word list " + QDir::toNativeSeparators(list) + " cannot be read.");
 }
 
 QTEST_MAIN(TestSoloFrame)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,7 @@ private slots:
     void musicButtonSwitchesOffAndOn();
     void salirAndTheCloseBoxEndTheProgram();
     void panelStaysCentred();
+    void titleBarStaysOnASmallScreen();
 
 private:
     Menu& startedMenu()
@@ -164,6 +166,18 @@ void TestMenu::panelStaysCentred()
     QCOMPARE(menu.Background->pos(), QPoint(42, 32));
     menu.resize(QSize(934, 704) - frame);
     QCOMPARE(menu.Background->pos(), QPoint(-3, 0));
+}
+
+// On a screen narrower than the window (the offscreen screen is 800 pixels
+// wide, as a classroom netbook's), the title bar stays on the screen: the
+// window hangs over the right edge instead.
+void TestMenu::titleBarStaysOnASmallScreen()
+{
+    Menu& menu = startedMenu();
+    const QRect screen = menu.screen()->availableGeometry();
+    QVERIFY(menu.frameGeometry().width() > screen.width());
+    QCOMPARE(menu.frameGeometry().left(), screen.left());
+    QVERIFY(menu.frameGeometry().top() >= screen.top());
 }
 
 QTEST_MAIN(TestMenu)

@@ -1,16 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestApp.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <QtEndian>
+
+namespace {
+
+// The class of the window a dialog was told to stay over; "" for none.
+QString classBeneath(const QDialog& dialog)
+{
+    const QWindow* parent = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (parent && window->windowHandle() == parent)
+            return window->metaObject()->className();
+    return {};
+}
+
+}  // namespace
 
 void ScriptedModal::run(QDialog& dialog)
 {
     shown << dialog.metaObject()->className();
+    over << classBeneath(dialog);
     dialog.show();
     clock_.advance(settleMs);
     if (responders_.empty()) {
@@ -55,6 +75,33 @@ void type(QWidget* box, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
+}
+
+QByteArray jpegClaiming(QSize size)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        return {};
+    // The frame header (SOF2) is written over: marker (2 bytes), length (2),
+    // precision (1), then height and width, big-endian.
+    QByteArray bytes = buffer.data();
+    const qsizetype frame = bytes.indexOf("\xFF\xC2");
+    if (frame < 0)
+        return {};
+    qToBigEndian<quint16>(size.height(), bytes.data() + frame + 5);
+    qToBigEndian<quint16>(size.width(), bytes.data() + frame + 7);
+    return bytes;
+}
+
+void paste(QWidget* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 void clickButton(QWidget& parent, const QString& caption)

@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QStringList>
 #include <deque>
@@ -27,6 +28,7 @@ public:
     bool allAnswered() const { return responders_.empty(); }
 
     QStringList shown;       // class names of the dialogs shown, in order
+    QStringList over;        // for each, the class of the window it was kept over ("" for none)
     QStringList unexpected;  // dialogs shown with no responder left
     bool failOnUnexpected = true;
     int settleMs = 100;      // time the person takes before acting
@@ -67,5 +69,10 @@ QString writeUserWordSet(const QString& folder, const QString& stem, const QStri
 // Types on the computer's keyboard into a box. QTest::keyClicks takes ASCII
 // only; accented letters come as the key of their capital with their own text.
 void type(QWidget* box, const QString& text);
+// A small progressive JPEG whose header claims `size` pixels: a few hundred
+// bytes that would take gigabytes to decode.
+QByteArray jpegClaiming(QSize size);
+// Puts text on the clipboard and pastes it into a box with Ctrl+V.
+void paste(QWidget* box, const QString& text);
 // Clicks the push button with the given caption in a dialog.
 void clickButton(QWidget& parent, const QString& caption);

@@ -4,14 +4,15 @@
 #include "app/App.h"
 #include "app/Look.h"
 #include "core/Players.h"
+#include "core/WordText.h"
 #include "games/frame/ClickLabel.h"
 #include "games/frame/DrawOrder.h"
 #include "widgets/OnScreenKeyboard.h"
+#include "widgets/TypingBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -98,7 +99,7 @@ void Guessing::buildPlayers()
 void Guessing::buildAnswer()
 {
     const QFont answerFont = comicFont(AnswerPoints);
-    TextBox = new QLineEdit(frame.Background);
+    TextBox = new TypingBox(frame.Background, [this](const QString& text) { typeText(text); });
     TextBox->setGeometry(289, 314, 362, 42);
     TextBox->setFont(answerFont);
     TextBox->setFrame(false);
@@ -285,12 +286,13 @@ void Guessing::TypeComputerAnswer()
 {
     Timer4.setInterval(BetweenLettersMs);
     const QString& answer = state().Words[ComputerGuess];
-    if (++RevealCount > answer.size()) {
+    if (RevealCount >= answer.size()) {
         Timer4.stop();
         Timer4.setInterval(BeforeFirstLetterMs);
         RevealPicture();
         return;
     }
+    RevealCount = static_cast<int>(characterEnd(answer, RevealCount));  // an emoji comes whole
     AnswerBox->setText(answer.left(RevealCount));
     if (answer.at(RevealCount - 1) != u' ')
         app_.PlayEffectIfOn("click.wav");
@@ -387,15 +389,18 @@ bool Guessing::keyTyped(const QKeyEvent& key)
         answerGiven();
         return true;
     }
-    const QString text = key.text();
-    if (text.size() != 1 || !text.at(0).isPrint())
-        return false;  // Backspace, the arrows and the like as usual
-    const QChar typed = text.at(0);
-    const QChar taken = typedAnswerCharacter(typed, target());
-    if (taken == typed)
-        return false;
-    TextBox->insert(taken);
-    return true;
+    return false;  // the box hands typed text to typeText; Backspace and the arrows as usual
+}
+
+// Typed, pasted or composed with a dead key: each character as the word has
+// it at the cursor.
+void Guessing::typeText(const QString& text)
+{
+    if (!typingAllowed())
+        return;
+    for (QChar c : text)
+        if (c.isPrint())
+            TextBox->insert(typedAnswerCharacter(c, target()));
 }
 
 void Guessing::onScreenKeyClicked(int code)

@@ -13,7 +13,7 @@ class OnScreenKeyboard;
 class QFrame;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
+class TypingBox;
 class QPushButton;
 struct SharedState;
 
@@ -36,7 +36,7 @@ public:
     QLabel* PictureBox;            // the viewer's frame: the board's picture
     QLabel* Image1;                // the question mark or the revealed picture
     ClickLabel* WordBox;           // the viewer's word; the white box behind the answer
-    QLineEdit* TextBox;            // where a person types the answer
+    TypingBox* TextBox;            // where a person types the answer
     QLabel* AnswerBox;             // where the computer types its answer
     QLabel* PlayA;                 // the players' names
     QLabel* PlayB;
@@ -89,6 +89,7 @@ private:
     void scorePoint();
     void ShowResult();
     bool keyTyped(const QKeyEvent& key);
+    void typeText(const QString& text);
     void onScreenKeyClicked(int code);
     bool typingAllowed() const;
     std::optional<QChar> target() const;

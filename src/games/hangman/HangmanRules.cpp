@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HangmanRules.h"
 
+#include "core/WordText.h"
+
 namespace {
 
 constexpr QChar Hidden = u'-';
@@ -47,7 +49,10 @@ QString ShownText(const QString& revealed)
 {
     QString shown;
     shown.reserve(revealed.size() * 2);
-    for (QChar c : revealed)
-        shown.append(c).append(u' ');
+    for (qsizetype at = 0; at < revealed.size();) {
+        const qsizetype end = characterEnd(revealed, at);
+        shown.append(QStringView(revealed).sliced(at, end - at)).append(u' ');
+        at = end;
+    }
     return shown;
 }

@@ -40,7 +40,7 @@ struct HangmanWord {
     bool lost() const { return WrongGuesses >= LosingGuesses; }
 };
 
-// What the word line shows of `revealed`: each character followed by one
+// What the word line shows of `revealed`: each whole character followed by one
 // blank, so the hyphens stand apart and a space in the word shows as a
 // wider gap.
 QString ShownText(const QString& revealed);

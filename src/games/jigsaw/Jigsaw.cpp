@@ -6,11 +6,10 @@
 #include "app/Look.h"
 #include "core/WordText.h"
 #include "widgets/OnScreenKeyboard.h"
+#include "widgets/TypingBox.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <map>
 
@@ -66,12 +65,10 @@ void Jigsaw::buildPicture()
 
 void Jigsaw::buildAnswer()
 {
-    TextBox = new QLineEdit(frame.Background);
+    TextBox = new TypingBox(frame.Background, [this](const QString& text) { typeText(text); });
     TextBox->setGeometry(212, 328, 517, 44);
     TextBox->setFrame(false);
     TextBox->setAlignment(Qt::AlignCenter);
-    TextBox->setContextMenuPolicy(Qt::NoContextMenu);  // no pasting round the typing rules
-    TextBox->setAcceptDrops(false);
     // Between answers the box is disabled, yet the class must read the word
     // it shows at the end of a puzzle.
     QPalette colours = TextBox->palette();
@@ -317,15 +314,15 @@ bool Jigsaw::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::KeyPress)
         return keyOnTextBox(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::InputMethod)
-        return composedOnTextBox(static_cast<QInputMethodEvent*>(event));
     return false;
 }
 
 // Every key on the answer box goes through the typing rules; none reaches
-// the box itself.
+// the box itself but the paste, which it hands back to typeText.
 bool Jigsaw::keyOnTextBox(QKeyEvent* key)
 {
+    if (key->matches(QKeySequence::Paste))
+        return false;
     if (!state().InputReady)
         return true;
     const auto edit = EditKeys.find(key->key());
@@ -336,13 +333,13 @@ bool Jigsaw::keyOnTextBox(QKeyEvent* key)
     return true;
 }
 
-// An accented letter composed with a dead key arrives whole, as if typed.
-bool Jigsaw::composedOnTextBox(QInputMethodEvent* event)
+// Text pasted or composed with a dead key, typed a character at a time.
+void Jigsaw::typeText(const QString& text)
 {
     if (state().InputReady)
-        for (QChar c : event->commitString())
-            apply(typeCharacter(answerBox(), AnswerText, c));
-    return true;
+        for (QChar c : text)
+            if (c.isPrint())
+                apply(typeCharacter(answerBox(), AnswerText, c));
 }
 
 AnswerBox Jigsaw::answerBox() const

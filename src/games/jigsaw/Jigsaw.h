@@ -10,9 +10,8 @@
 class App;
 class JigsawPicture;
 class OnScreenKeyboard;
-class QInputMethodEvent;
 class QLabel;
-class QLineEdit;
+class TypingBox;
 struct SharedState;
 
 // "Rompecabezas": ten puzzles for one player. Each draws a word of a topic
@@ -31,7 +30,7 @@ public:
     JigsawPicture* PictureBox = nullptr;      // the picture under its covers
     QLabel* Picture1 = nullptr;               // the topic panel
     QLabel* Label3 = nullptr;                 // "Tema: " and the topic
-    QLineEdit* TextBox = nullptr;             // the answer
+    TypingBox* TextBox = nullptr;             // the answer
     OnScreenKeyboard* AccentChars = nullptr;  // á é í ñ ó ú ü
     OnScreenKeyboard* Picture3 = nullptr;     // the letters
     QPushButton* Command3 = nullptr;          // "OK"
@@ -79,7 +78,7 @@ private:
     void showKeyboards(bool shown);
 
     bool keyOnTextBox(QKeyEvent* key);
-    bool composedOnTextBox(QInputMethodEvent* event);
+    void typeText(const QString& text);
     AnswerBox answerBox() const;
     void apply(const Typed& typed);
 

@@ -4,6 +4,8 @@
 #include "core/Random.h"
 #include "core/WordText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar Unknown = u'?';
@@ -12,6 +14,34 @@ bool isSmall(QChar c) { return c >= u'a' && c <= u'z'; }
 bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
 
 bool atEnd(const AnswerBox& box, const QString& answer) { return box.caret >= answer.size(); }
+
+}  // namespace
+
+bool isPuzzleLetter(QChar c)
+{
+    const char16_t code = c.unicode();
+    return isSmall(c) || isCapital(c) || (code >= 192 && code <= 255);
+}
+
+QString answerMask(const QString& answer)
+{
+    QString mask = answer;
+    for (QChar& c : mask)
+        if (isPuzzleLetter(c))
+            c = Unknown;
+    return mask;
+}
+
+namespace {
+
+// The box as the rules keep it, whatever it held: as long as the answer (cut,
+// or filled up from the answer's mask), the caret within it.
+AnswerBox fitted(const AnswerBox& box, const QString& answer)
+{
+    const qsizetype length = answer.size();
+    const QString text = box.text.left(length) + answerMask(answer).mid(box.text.size());
+    return {text, static_cast<int>(std::clamp<qsizetype>(box.caret, 0, length))};
+}
 
 // A character written at the caret, which moves on.
 Typed written(AnswerBox box, QChar c)
@@ -42,21 +72,6 @@ Typed letterWritten(const AnswerBox& box, const QString& answer, QChar letter)
 
 }  // namespace
 
-bool isPuzzleLetter(QChar c)
-{
-    const char16_t code = c.unicode();
-    return isSmall(c) || isCapital(c) || (code >= 192 && code <= 255);
-}
-
-QString answerMask(const QString& answer)
-{
-    QString mask = answer;
-    for (QChar& c : mask)
-        if (isPuzzleLetter(c))
-            c = Unknown;
-    return mask;
-}
-
 AnswerBox openingAnswerBox(const QString& answer)
 {
     const QString mask = answerMask(answer);
@@ -73,8 +88,9 @@ int answerFontSize(const QString& answer)
     return answer.size() < 23 ? 26 : 24;
 }
 
-Typed typeCharacter(const AnswerBox& box, const QString& answer, QChar key)
+Typed typeCharacter(const AnswerBox& given, const QString& answer, QChar key)
 {
+    const AnswerBox box = fitted(given, answer);
     if (atEnd(box, answer))
         return {box};
     if (isPuzzleLetter(key))
@@ -85,8 +101,9 @@ Typed typeCharacter(const AnswerBox& box, const QString& answer, QChar key)
     return written(box, key);
 }
 
-Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key)
+Typed pressEditKey(const AnswerBox& given, const QString& answer, EditKey key)
 {
+    const AnswerBox box = fitted(given, answer);
     AnswerBox next = box;
     const int end = answer.size();
     switch (key) {
@@ -122,14 +139,15 @@ Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key)
     return {next};
 }
 
-Typed pressLetterButton(const AnswerBox& box, const QString& answer, int capitalCode)
+Typed pressLetterButton(const AnswerBox& given, const QString& answer, int capitalCode)
 {
-    return letterWritten(box, answer, QChar(capitalCode));
+    const QChar capital(std::clamp(capitalCode, int('A'), int('Z')));
+    return letterWritten(fitted(given, answer), answer, capital);
 }
 
-Typed pressAccentButton(const AnswerBox& box, const QString& answer, int smallCode)
+Typed pressAccentButton(const AnswerBox& given, const QString& answer, int smallCode)
 {
-    return letterWritten(box, answer, QChar(smallCode));
+    return letterWritten(fitted(given, answer), answer, QChar(smallCode));
 }
 
 QString keptLetters(const QString& typed, const QString& answer)

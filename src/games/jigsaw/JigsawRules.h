@@ -52,7 +52,9 @@ enum class EditKey { Home, End, Left, Right, Backspace, Delete };
 // letters and ñ included; where the answer has a blank, hyphen or the like,
 // a letter goes past them to the next letter's place. Any other character
 // beeps unless it is the one the answer has there. Nothing is typed past the
-// end.
+// end. Any box is taken: one of another length is first cut or filled up
+// with "?" to the answer's, a caret outside it is brought back to its
+// nearest end.
 Typed typeCharacter(const AnswerBox& box, const QString& answer, QChar key);
 Typed pressEditKey(const AnswerBox& box, const QString& answer, EditKey key);
 // A letter button A-Z (its capital's code) and an accent button (the code of

@@ -97,17 +97,23 @@ bool SoloFrame::loadRandomTopic()
         return true;
     SharedState& s = state();
     s.OwnFiles = false;
+    QString listProblem;  // the word list's own, which no other topic mends
     while (const std::optional<int> t = drawTopicUnlike(app_.random(), LastTopic, unusable_)) {
         s.TopicTitle = TopicTitleOf(*t);
-        if (app_.wordSets().tryBuiltInSet() && topicUsable()) {
+        const TopicProblem problem = app_.wordSets().tryBuiltInSet();
+        if (problem.isEmpty() && topicUsable()) {
             LastTopic = *t;
             return true;
         }
+        if (problem.wholeList)
+            listProblem = problem.text;
         unusable_.set(*t);
     }
     reset();
-    app_.tell(QStringLiteral("No other topic of the word list %1 could be loaded with all its pictures.")
-                  .arg(s.AppFolder + MasterListName));
+    app_.tell(!listProblem.isEmpty()
+                  ? listProblem
+                  : QStringLiteral("No other topic of the word list %1 could be loaded with all its pictures.")
+                        .arg(s.AppFolder + MasterListName));
     ReturnToMenu();
     return false;
 }
