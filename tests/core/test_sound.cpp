@@ -14,6 +14,10 @@
 
 namespace {
 
+// How long a device may take to play what it was given. The wait ends as soon
+// as it has; a sanitized build on a busy machine can take several seconds.
+constexpr int DeviceWaitMs = 30000;
+
 void put16(QByteArray& b, quint16 v) { b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); }
 void put32(QByteArray& b, quint32 v) { b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4); }
 
@@ -343,7 +347,7 @@ void TestSound::playerLooksForAMissingDeviceOnlyNowAndThen()
         std::lock_guard lock(log->mutex);
         return log->sampleCounts.size();
     };
-    QTRY_VERIFY_WITH_TIMEOUT((player.play(good), played() >= 1), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((player.play(good), played() >= 1), DeviceWaitMs);
 }
 
 void TestSound::soundComesBackWithTheDevice()
@@ -358,7 +362,7 @@ void TestSound::soundComesBackWithTheDevice()
     player.play(sound);
     QTest::qWait(100);
     QVERIFY(QDir(folder.path()).mkdir("later"));
-    QTRY_VERIFY_WITH_TIMEOUT((player.play(sound), samplesIn(heard).contains(1000)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((player.play(sound), samplesIn(heard).contains(1000)), DeviceWaitMs);
 }
 
 void TestSound::playerEndsAtOnceWhenTheDeviceIsStuck()
@@ -425,9 +429,9 @@ void TestSound::newestSoundCutsTheOldOnTheDevice()
     {
         SdlSoundPlayer player;
         player.play(longSound);
-        QTRY_VERIFY_WITH_TIMEOUT(samplesIn(heard).contains(1000), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(samplesIn(heard).contains(1000), DeviceWaitMs);
         player.play(shortSound);
-        QTRY_COMPARE_WITH_TIMEOUT(samplesIn(heard).count(-1000), ShortFrames, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(samplesIn(heard).count(-1000), ShortFrames, DeviceWaitMs);
     }
     // The short sound is heard whole, and the long one stops where it began.
     const QList<qint16> samples = samplesIn(heard);
