@@ -15,6 +15,7 @@ build=${build:-$root/build}
 "$root/scripts/install-packages.sh" \
     cmake g++ make pkg-config \
     qt6-base-dev qt6-wayland qt6-image-formats-plugins libgl-dev libsdl2-dev libxdamage-dev libxtst-dev \
+    libespeak-ng-dev espeak-ng-data \
     fonts-comic-neue fonts-liberation fonts-dejavu-core "${more_packages[@]}"
 
 # A checkout once built by another user (often root) leaves a build folder, or

@@ -31,6 +31,11 @@ extern "C" const char* __lsan_default_suppressions()
     // device-watching thread and never releases the operation that libpulse
     // hands back for it (88 bytes, once a run). The leak checker's quick
     // stacks often end inside libpulse, so the library is what is named.
+    //
+    // espeak-ng 1.51 keeps blocks of its own (the copies of a voice it queues
+    // for its wave generator) that espeak_Terminate does not free; they are
+    // the speech library's, named by the library.
     return "leak:libdbus-1.so\n"
-           "leak:libpulse.so\n";
+           "leak:libpulse.so\n"
+           "leak:libespeak-ng.so\n";
 }

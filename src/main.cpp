@@ -7,6 +7,7 @@
 #include "core/ContentFolder.h"
 #include "core/InterfaceScale.h"
 #include "core/Settings.h"
+#include "core/SdlMicrophone.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -98,8 +99,10 @@ int main(int argc, char* argv[])
     QtClock clock;
     SeededRandom random(static_cast<quint64>(clock.now()));
     ProgramSoundPlayer player;
+    SdlMicrophone microphone;
     ExecModalRunner modal;
-    App app(contentFolder(QCoreApplication::applicationDirPath()), clock, random, player, modal, settings);
+    App app(contentFolder(QCoreApplication::applicationDirPath()), clock, random, player, microphone, modal,
+            settings);
     app.Main(fullScreen);
     return QApplication::exec();
 }

@@ -6,6 +6,11 @@
 // the same run. Both are heard on the monitor of the server's default sink,
 // which should be a null sink: run it under bench/with-null-sink.sh.
 //
+// A word without a recording is spoken first: the first time it is said,
+// the voice speaks it into the cache; after that it plays from there. Both
+// are timed from the call to the first sample of the voice heard, against
+// the bare stream writing the same spoken word.
+//
 // The monitor is recorded with a small latency, which the null sink then
 // keeps too: both paths are heard at the sink's fastest pace, and what the
 // figures show is what each path itself adds.
@@ -15,9 +20,11 @@
 #include "core/ContentFolder.h"
 #include "core/RegularFile.h"
 #include "core/SharedState.h"
+#include "core/Speech.h"
 #include "core/WavDecoder.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -258,6 +265,44 @@ void printRatio(const char* what, const std::vector<double>& bare, const std::ve
                 p / std::max(b, 1.0), p - b);
 }
 
+// Words of the master list said by the voice, a new one each round for the
+// first time and the same one again from the cache.
+void measureSpokenWords(Monitor& monitor, int rounds)
+{
+    static const char* const Words[] = {"la jirafa", "el elefante", "la mariposa", "el tiburón", "la tortuga",
+                                        "el canguro", "la ballena", "el cocodrilo", "la serpiente", "el pingüino"};
+    QTemporaryDir cacheFolder;
+    auto cache = std::make_shared<SpeechCache>(cacheFolder.path());
+    SdlSoundPlayer player({}, [cache](const QString& text) { return cache->wavFile(text); });
+    std::vector<double> bare, first, again;
+    double voiceStarting = -1;
+    for (int round = 0; round <= rounds && round < int(std::size(Words)); ++round) {
+        const QString text = QString::fromUtf8(Words[round]);
+        const double heardFirst = timeToFirstSample(monitor, {}, [&] { player.say(text); });
+        const Pcm16 spoken = decoded(cache->pathFor(text));
+        const double lead = std::chrono::duration<double, std::milli>(leadIn(spoken)).count();
+        std::this_thread::sleep_for(300ms);
+        const double heardAgain = timeToFirstSample(monitor, {}, [&] { player.say(text); }) - lead;
+        double b;
+        {
+            BareStream stream(spoken.sampleRate);
+            b = timeToFirstSample(monitor, {}, [&] { stream.write(spoken, 2000); }) - lead;
+        }
+        if (round == 0) {
+            voiceStarting = heardFirst - lead;  // the voice loads its data once
+            continue;
+        }
+        first.push_back(heardFirst - lead);
+        again.push_back(heardAgain);
+        bare.push_back(b);
+        std::printf("spoken \"%s\": first time %.1f ms, again %.1f ms, bare %.1f ms\n", Words[round], first.back(),
+                    again.back(), b);
+    }
+    std::printf("the voice's very first word (loading its data): %.1f ms\n", voiceStarting);
+    printRatio("word spoken the first time:", bare, first);
+    printRatio("the same word again (cached):", bare, again);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -312,6 +357,7 @@ int main(int argc, char* argv[])
                     " cut bare %.1f ms, program %.1f ms\n",
                     round + 1, bareFirst.back(), p, programRested.back(), bareCut.back(), programCut.back());
     }
+    measureSpokenWords(monitor, rounds);
     std::printf("program's very first sound (connecting to the server): %.1f ms\n", firstEver);
     std::printf("medians of %d rounds:\n", rounds);
     printRatio("click to first sample heard:", bareFirst, programFirst);

@@ -14,8 +14,12 @@
 #include "games/GameWindows.h"
 #include "help/Help.h"
 #include "menu/Menu.h"
+#include "topics/MyTopics.h"
+#include "topics/TopicEditor.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QShortcut>
@@ -23,19 +27,28 @@
 #include <algorithm>
 #include <tuple>
 
-App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal,
-         Settings& settings)
+namespace {
+// Whether the one-player games draw from the teacher's own topics.
+const QString UseOwnTopicsKey = QStringLiteral("topics/useOwnTopics");
+}  // namespace
+
+App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, Microphone& microphone,
+         ModalRunner& modal, Settings& settings)
     : state_(SharedState::startingIn(appFolder)),
       clock_(clock),
       random_(random),
       sound_(state_, player),
+      microphone_(microphone),
       modal_(modal),
       settings_(settings),
       wordSets_(state_, random_, pictures_, *this),
+      speech_(speechCacheFolder()),
+      ownTopicsFolder_(defaultOwnTopicsFolder()),
       endProgram_([] { QApplication::exit(0); })
 {
     installFontSubstitutes();
     settings_.restoreOptions(state_);
+    state_.UseOwnTopics = settings_.value(UseOwnTopicsKey, false).toBool();
 }
 
 App::~App() = default;
@@ -111,6 +124,21 @@ void App::showModal(QDialog& dialog)
     modal_.run(dialog);
 }
 
+std::optional<QString> App::askForFile(QWidget* parent, const QString& start, const QString& filter)
+{
+    const QFileInfo startFile(start);
+    const bool onFile = startFile.isFile();
+    QFileDialog dialog(parent, "Open", onFile ? startFile.absolutePath() : start, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (onFile)
+        dialog.selectFile(startFile.fileName());
+    showModal(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 void App::tell(const QString& text)
 {
     sound_.beep();
@@ -133,6 +161,25 @@ void App::openHelp()
     openDialog(help());
 }
 
+void App::openMyTopics()
+{
+    MyTopics& topics = myTopics();
+    topics.refresh();
+    showModal(topics);
+}
+
+void App::setUseOwnTopics(bool use)
+{
+    state_.UseOwnTopics = use;
+    settings_.setValue(UseOwnTopicsKey, use);
+}
+
+void App::keepLoadedSetFrom(const OwnTopic& topic)
+{
+    const QString folder = QFileInfo(topic.wordFile).absolutePath();
+    keepLoadedSetAside(state_, folder, setsAside_.filePath(QString::number(++setsKeptAside_)));
+}
+
 template <typename Window>
 Window& App::created(std::unique_ptr<Window>& window)
 {
@@ -150,6 +197,8 @@ WinGame& App::winGame() { return created(winGame_); }
 WinPoints& App::winPoints() { return created(winPoints_); }
 MemMatch& App::memMatch() { return created(memMatch_); }
 Help& App::help() { return created(help_); }
+MyTopics& App::myTopics() { return created(myTopics_); }
+TopicEditor& App::topicEditor() { return created(topicEditor_); }
 
 GameWindow& App::gameWindow(Game game)
 {

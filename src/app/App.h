@@ -3,16 +3,22 @@
 
 #include "core/Clock.h"
 #include "core/Games.h"
+#include "core/Microphone.h"
 #include "core/PictureStore.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
+#include "core/OwnTopics.h"
 #include "core/SoundPlayer.h"
+#include "core/Speech.h"
 #include "core/WordSets.h"
+
+#include <QTemporaryDir>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -27,15 +33,18 @@ class WinGame;
 class WinPoints;
 class MemMatch;
 class Help;
+class MyTopics;
+class TopicEditor;
 
 // The program: the shared state, the seams (clock, random source, sound
-// player, modal dialogs), what the class set last time, and the windows, each
-// created the first time it is used. Windows reach each other through it.
+// player, microphone, modal dialogs), what the class set last time, and the
+// windows, each created the first time it is used. Windows reach each other
+// through it.
 class App : public UserMessages {
 public:
     // The options start as `settings` remembers them.
-    App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, ModalRunner& modal,
-        Settings& settings);
+    App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& player, Microphone& microphone,
+        ModalRunner& modal, Settings& settings);
     ~App() override;
 
     // Start-up: the menu, hidden under its cover, with its first timer
@@ -46,15 +55,35 @@ public:
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     Sound& sound() { return sound_; }
+    Microphone& microphone() { return microphone_; }
     PictureStore& pictures() { return pictures_; }
     WordSets& wordSets() { return wordSets_; }
     Settings& settings() { return settings_; }
+    // Where words without a recording are kept once spoken.
+    SpeechCache& speech() { return speech_; }
+    void setSpeechFolder(const QString& folder) { speech_ = SpeechCache(folder); }
+    // Where the words recorded from the microphone wait until a topic is saved.
+    QString recordingsFolder() const { return setsAside_.filePath("recordings"); }
+
+    // The teacher's own topics: their folder, and whether the one-player
+    // games draw from them.
+    const QString& ownTopicsFolder() const { return ownTopicsFolder_; }
+    void setOwnTopicsFolder(const QString& folder) { ownTopicsFolder_ = folder; }
+    void setUseOwnTopics(bool use);
+    // The loaded set, when it comes from `topic`, is copied aside first, so
+    // that a game keeps what it loaded while the topic is saved or removed.
+    void keepLoadedSetFrom(const OwnTopic& topic);
 
     // Plays an effect when the effect sounds are switched on.
     void PlayEffectIfOn(const QString& name);
 
     // Shows a dialog modally; returns once it is hidden.
     void showModal(QDialog& dialog);
+    // Qt's own file dialog rather than the system's, so that it goes through
+    // the modal seam like every other dialog and behaves the same everywhere:
+    // the file chosen under `filter`, or nothing. It opens in `start`, a
+    // folder, or on a file there to choose again.
+    std::optional<QString> askForFile(QWidget* parent, const QString& start, const QString& filter);
     // A beep, then a box titled "Lorvanta" with the text and one "OK".
     void tell(const QString& text) override;
 
@@ -71,6 +100,8 @@ public:
     void askForTopic();
     void openOptions();
     void openHelp();
+    // "Mis temas", with the topics as they are on disk.
+    void openMyTopics();
 
     Menu& menu();
     GetWords& getWords();
@@ -81,6 +112,8 @@ public:
     WinPoints& winPoints();
     MemMatch& memMatch();
     Help& help();
+    MyTopics& myTopics();
+    TopicEditor& topicEditor();
     // The window of a game, created the first time.
     GameWindow& gameWindow(Game game);
     // A game's window as its own class, e.g. game<Memory>().
@@ -108,10 +141,15 @@ private:
     Clock& clock_;
     Random& random_;
     Sound sound_;
+    Microphone& microphone_;
     ModalRunner& modal_;
     Settings& settings_;
     PictureStore pictures_;
     WordSets wordSets_;
+    SpeechCache speech_;
+    QString ownTopicsFolder_;
+    QTemporaryDir setsAside_;  // what games keep of a topic changed while they play it
+    int setsKeptAside_ = 0;
     std::function<void()> endProgram_;
 
     template <typename Window>
@@ -127,6 +165,8 @@ private:
     std::unique_ptr<WinPoints> winPoints_;
     std::unique_ptr<MemMatch> memMatch_;
     std::unique_ptr<Help> help_;
+    std::unique_ptr<MyTopics> myTopics_;
+    std::unique_ptr<TopicEditor> topicEditor_;
     std::map<Game, std::unique_ptr<QWidget>> games_;
     std::map<Game, GameWindow*> gameWindows_;
 };

@@ -1,63 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SdlSoundPlayer.h"
 
+#include "SdlAudio.h"
 #include "WavDecoder.h"
 
-#include <SDL.h>
-
-#include <QLibrary>
 #include <algorithm>
 #include <mutex>
-#include <optional>
-
-#ifdef __linux__
-#include <dlfcn.h>
-#endif
 
 namespace {
-
-// SDL with the thirty libraries it brings along (sound servers, codecs,
-// display protocols) takes a sixth of a bare window's start-up to load, so
-// the program does not link it: the sound thread loads it at the first sound.
-#define SDL_AUDIO_CALLS(CALL)                                                                       \
-    CALL(SDL_SetHint) CALL(SDL_InitSubSystem) CALL(SDL_QuitSubSystem) CALL(SDL_OpenAudioDevice)    \
-    CALL(SDL_CloseAudioDevice) CALL(SDL_PauseAudioDevice) CALL(SDL_GetAudioDeviceStatus)           \
-    CALL(SDL_QueueAudio) CALL(SDL_GetQueuedAudioSize) CALL(SDL_ClearQueuedAudio) CALL(SDL_Delay)   \
-    CALL(SDL_TLSCleanup)
-
-// The calls of SDL's audio that the player makes, found in the loaded library.
-struct SdlAudio {
-#define SDL_AUDIO_POINTER(name) decltype(&::name) name = nullptr;
-    SDL_AUDIO_CALLS(SDL_AUDIO_POINTER)
-#undef SDL_AUDIO_POINTER
-
-    // Loads SDL the first time; null when the machine has no SDL, which
-    // leaves the program silent.
-    static const SdlAudio* loaded()
-    {
-        static const std::optional<SdlAudio> audio = load();
-        return audio ? &*audio : nullptr;
-    }
-
-private:
-    static std::optional<SdlAudio> load()
-    {
-        QLibrary library("SDL2-2.0", 0);  // libSDL2-2.0.so.0, libSDL2-2.0.0.dylib
-        if (!library.load()) {
-            library.setFileName("SDL2");  // SDL2.dll
-            if (!library.load())
-                return std::nullopt;
-        }
-        SdlAudio audio;
-        bool found = true;
-#define SDL_AUDIO_RESOLVE(name)                                                        \
-    audio.name = reinterpret_cast<decltype(audio.name)>(library.resolve(#name));      \
-    found = found && audio.name;
-        SDL_AUDIO_CALLS(SDL_AUDIO_RESOLVE)
-#undef SDL_AUDIO_RESOLVE
-        return found ? std::optional(audio) : std::nullopt;  // the library stays loaded
-    }
-};
 
 // Frames the device asks for at a time: small, so that a sound starts soon
 // after the click.
@@ -67,43 +17,10 @@ constexpr int SliceMs = 20;
 // What is kept queued ahead of the device: little, so a cut is heard at once.
 constexpr int QueueMs = 60;
 
-// SDL starts and stops its audio for the whole process, and not safely from
-// two threads at once: a player ending while the next begins (tests, or a
-// player left behind on a stuck device) takes turns through this.
-std::mutex& sdlAudioTurn()
-{
-    static std::mutex turn;
-    return turn;
-}
-
 Uint32 bytesFor(const SDL_AudioSpec& spec, int ms)
 {
     const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     return static_cast<Uint32>(spec.freq) * ms / 1000 * frame;
-}
-
-// Without a sound card ALSA prints eight lines on the terminal each time SDL
-// looks for one. It does so through an error handler that a program may
-// replace: this one says nothing (the program logs nothing). ALSA is reached
-// the way SDL reaches it, at run time, so the program does not link it and a
-// machine without it simply skips this.
-#ifdef __linux__
-extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-#endif
-
-void silenceAlsa()
-{
-#ifdef __linux__
-    static const bool once = [] {
-        using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-        void* alsa = dlopen("libasound.so.2", RTLD_NOW);
-        if (!alsa)
-            return false;
-        const auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-        return setHandler && setHandler(ignoreAlsaError) == 0;
-    }();
-    (void)once;
-#endif
 }
 
 // SDL's audio, started on the first sound and not before: the windows come
@@ -130,11 +47,7 @@ public:
         if (!sdl_ && !(sdl_ = SdlAudio::loaded()))
             return false;
         const std::lock_guard turn(sdlAudioTurn());
-        silenceAlsa();
-        // The program keeps its own Ctrl+C and termination signals.
-        sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        sdl_->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Lorvanta");
-        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (!sdl_->start())
             return false;
         SDL_AudioSpec wanted{};
         wanted.freq = sound.sampleRate;
@@ -144,7 +57,7 @@ public:
         // No changes allowed: SDL converts to whatever the device plays.
         device_ = sdl_->SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec_, 0);
         if (device_ == 0) {
-            sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl_->stop();
             return false;
         }
         sdl_->SDL_PauseAudioDevice(device_, 0);
@@ -186,7 +99,7 @@ public:
             return;
         const std::lock_guard turn(sdlAudioTurn());
         sdl_->SDL_CloseAudioDevice(device_);
-        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->stop();
         device_ = 0;
     }
 
@@ -227,7 +140,7 @@ private:
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer(SoundPauses pauses)
-    : ThreadedSoundPlayer([] { return std::make_unique<SdlOutput>(); }, pauses)
+SdlSoundPlayer::SdlSoundPlayer(SoundPauses pauses, Speaker speaker)
+    : ThreadedSoundPlayer([] { return std::make_unique<SdlOutput>(); }, pauses, std::move(speaker))
 {
 }

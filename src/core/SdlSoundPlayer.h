@@ -8,5 +8,5 @@
 // native audio of other systems. A machine without any audio stays silent.
 class SdlSoundPlayer : public ThreadedSoundPlayer {
 public:
-    explicit SdlSoundPlayer(SoundPauses pauses = {});
+    explicit SdlSoundPlayer(SoundPauses pauses = {}, Speaker speaker = {});
 };

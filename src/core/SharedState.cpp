@@ -9,3 +9,17 @@ SharedState SharedState::startingIn(const QString& appFolder)
     state.PicturesFolder = state.AppFolder + "Pictures/";
     return state;
 }
+
+void SharedState::takeWordSet(const SharedState& other)
+{
+    WordFilePath = other.WordFilePath;
+    TopicStem = other.TopicStem;
+    UserWordFolder = other.UserWordFolder;
+    Words = other.Words;
+    WordsUpper = other.WordsUpper;
+    WordCount = other.WordCount;
+    TopicTitle = other.TopicTitle;
+    OwnFiles = other.OwnFiles;
+    PictureIndex = other.PictureIndex;
+    SoundIndex = other.SoundIndex;
+}

@@ -66,9 +66,12 @@ struct SharedState {
     bool ShowKeyboard = false;
     bool SoundEffectsOn = true;
     bool MusicOn = false;
+    bool UseOwnTopics = false;  // the one-player games draw from the teacher's own topics
 
     // A fresh state for a program living in appFolder.
     static SharedState startingIn(const QString& appFolder);
+    // Takes the loaded word set of `other`: its words, media and file.
+    void takeWordSet(const SharedState& other);
 };
 
 // The player named for the computer, always player B.

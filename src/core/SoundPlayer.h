@@ -11,6 +11,9 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& path) = 0;
+    // Speaks a word that has no recording, with the program's Spanish voice.
+    // A player without a voice stays silent.
+    virtual void say(const QString& /*text*/) {}
     // The desktop's short warning sound, for a refused key or click. A
     // player that only plays files stays silent; the program's player beeps.
     virtual void beep() {}
@@ -26,6 +29,11 @@ public:
     void PlayEffect(const QString& name);
     // Plays a file by its full path (a user's own recordings).
     void PlayFile(const QString& path);
+    // Plays the recording of word i of the loaded set, or speaks the word
+    // when it has none.
+    void PlayWord(int i);
+    // Says a text with the program's Spanish voice (a word without recording).
+    void say(const QString& text) { player_.say(text); }
     // A warning beep: a refused key or click.
     void beep() { player_.beep(); }
 

@@ -7,16 +7,22 @@
 #include <mutex>
 #include <optional>
 
+// A sound to play: a file, or a text to speak first.
+struct ThreadedSoundPlayer::Request {
+    QString path;
+    QString text;
+};
+
 struct ThreadedSoundPlayer::HandOver {
     std::mutex mutex;
     std::condition_variable wake;
-    std::optional<QString> next;  // the sound waiting to start
+    std::optional<Request> next;  // the sound waiting to start
     bool ending = false;
     bool ended = false;  // the sound thread has let go of its device
 
     // The next sound to start, taken; nothing once the player is ending, or
     // once `quietFor` (when given) has passed without a sound.
-    std::optional<QString> waitForNext(std::optional<std::chrono::milliseconds> quietFor)
+    std::optional<Request> waitForNext(std::optional<std::chrono::milliseconds> quietFor)
     {
         std::unique_lock lock(mutex);
         const auto ready = [this] { return ending || next; };
@@ -52,27 +58,36 @@ struct ThreadedSoundPlayer::HandOver {
     }
 };
 
-ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, SoundPauses pauses)
+ThreadedSoundPlayer::ThreadedSoundPlayer(OutputMaker makeOutput, SoundPauses pauses, Speaker speaker)
     : handOver_(std::make_shared<HandOver>()), endWait_(pauses.endWait)
 {
-    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), pauses] {
+    thread_ = std::thread([handOver = handOver_, makeOutput = std::move(makeOutput), pauses,
+                           speaker = std::move(speaker)] {
+        // The file to play for a request; a text is spoken first, unless a
+        // newer sound came in while it was.
+        const auto fileOf = [&](const Request& request) -> QString {
+            if (request.text.isEmpty())
+                return request.path;
+            const std::optional<QString> spoken = speaker ? speaker(request.text) : std::nullopt;
+            return spoken && !handOver->interrupted() ? *spoken : QString();
+        };
         {
             const std::unique_ptr<SoundOutput> output = makeOutput();
             bool resting = true;  // nothing played since the device last rested
             std::chrono::steady_clock::time_point nextSearch;  // when a missing device is looked for again
             for (;;) {
                 const auto quietFor = resting ? std::nullopt : std::optional(pauses.restAfter);
-                const std::optional<QString> path = handOver->waitForNext(quietFor);
+                const std::optional<Request> request = handOver->waitForNext(quietFor);
                 if (handOver->isEnding())
                     break;
-                if (!path) {
+                if (!request) {
                     output->rest();
                     resting = true;
                     continue;
                 }
                 if (std::chrono::steady_clock::now() < nextSearch)
                     continue;
-                const std::optional<Pcm16> sound = readWavFile(*path);
+                const std::optional<Pcm16> sound = readWavFile(fileOf(*request));
                 if (!sound || sound->samples.isEmpty())
                     continue;
                 if (output->play(*sound, [&handOver] { return handOver->interrupted(); }))
@@ -100,9 +115,19 @@ ThreadedSoundPlayer::~ThreadedSoundPlayer()
 
 void ThreadedSoundPlayer::play(const QString& path)
 {
+    ask({path, {}});
+}
+
+void ThreadedSoundPlayer::say(const QString& text)
+{
+    ask({{}, text});
+}
+
+void ThreadedSoundPlayer::ask(Request request)
+{
     {
         std::lock_guard lock(handOver_->mutex);
-        handOver_->next = path;  // a sound not yet started is simply replaced
+        handOver_->next = std::move(request);  // a sound not yet started is simply replaced
     }
     handOver_->wake.notify_all();
 }

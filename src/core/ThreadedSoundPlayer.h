@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 struct Pcm16;
@@ -50,15 +51,23 @@ struct SoundPauses {
 class ThreadedSoundPlayer : public SoundPlayer {
 public:
     using OutputMaker = std::function<std::unique_ptr<SoundOutput>()>;
+    // The WAV file of a text spoken (SpeechCache::wavFile); called on the
+    // sound thread, so it may take its time.
+    using Speaker = std::function<std::optional<QString>(const QString& text)>;
 
-    explicit ThreadedSoundPlayer(OutputMaker makeOutput, SoundPauses pauses = {});
+    explicit ThreadedSoundPlayer(OutputMaker makeOutput, SoundPauses pauses = {}, Speaker speaker = {});
     ~ThreadedSoundPlayer() override;
     void play(const QString& path) override;
+    // Speaks the text on the sound thread, then plays it like a file; a newer
+    // sound asked for meanwhile wins.
+    void say(const QString& text) override;
 
 private:
     // What the window's thread and the sound thread share; the sound thread
     // holds it too, so a thread left behind never touches freed memory.
     struct HandOver;
+    struct Request;
+    void ask(Request request);
 
     std::shared_ptr<HandOver> handOver_;
     std::chrono::milliseconds endWait_;

@@ -172,22 +172,49 @@ TopicProblem WordSets::readBuiltInSet()
     return {};
 }
 
-void WordSets::LoadUserSet()
+std::optional<QStringList> readUserWordFields(const QString& path)
 {
     // One field more than allowed is enough to refuse a file.
-    const std::optional<QStringList> fields = readWordFile(state_.WordFilePath, MaxUserFields + 1);
-    if (!fields || fields->size() > MaxUserFields || !looksLikeText(*fields)
-        || usableWords(*fields).size() < SetSize) {
-        fail(InvalidFileMessage + '\n' + QDir::toNativeSeparators(state_.WordFilePath));
-        return;
-    }
+    std::optional<QStringList> fields = readWordFile(path, MaxUserFields + 1);
+    if (!fields || fields->size() > MaxUserFields || !looksLikeText(*fields) || usableWords(*fields).size() < SetSize)
+        return std::nullopt;
+    return fields;
+}
+
+QStringList builtInStems(const QString& appFolder)
+{
+    QStringList stems;
+    const std::optional<QStringList> fields = readWordFile(appFolder + MasterListName);
+    for (qsizetype record = 0; fields && record + RecordFields <= fields->size(); record += RecordFields)
+        stems << fields->at(record + 1);
+    return stems;
+}
+
+void WordSets::LoadUserSet()
+{
+    const QString problem = readUserSet();
+    if (!problem.isEmpty())
+        fail(problem);
+}
+
+bool WordSets::tryUserSet()
+{
+    if (readUserSet().isEmpty())
+        return true;
+    state_.Words[0].clear();
+    return false;
+}
+
+QString WordSets::readUserSet()
+{
+    const std::optional<QStringList> fields = readUserWordFields(state_.WordFilePath);
+    if (!fields)
+        return InvalidFileMessage + '\n' + QDir::toNativeSeparators(state_.WordFilePath);
     drawUserWords(*fields);
     state_.WordCount = SetSize;
     state_.OwnFiles = true;
     splitUserPath();
-    const QString problem = userPictureProblem();
-    if (!problem.isEmpty())
-        fail(problem);
+    return userPictureProblem();
 }
 
 // Words keep their field number, which names their picture and recording,
@@ -232,6 +259,22 @@ QString WordSets::userPictureProblem()
     return {};
 }
 
+void keepLoadedSetAside(SharedState& state, const QString& folder, const QString& aside)
+{
+    const auto same = [](const QString& a, const QString& b) { return QDir(a).absolutePath() == QDir(b).absolutePath(); };
+    if (!state.OwnFiles || state.Words[0].isEmpty() || !same(state.UserWordFolder, folder))
+        return;
+    QDir().mkpath(aside);
+    const QString asideFolder = QDir(aside).absolutePath() + '/';
+    for (int k = 0; k < state.WordCount; ++k) {
+        QFile::copy(wordPicturePath(state, k), asideFolder + state.TopicStem + QString::number(k) + ".jpg");
+        QFile::copy(wordSoundPath(state, k), asideFolder + state.TopicStem + QString::number(k) + ".wav");
+    }
+    for (int k = 0; k < state.WordCount; ++k)
+        state.PictureIndex[k] = state.SoundIndex[k] = k;
+    state.UserWordFolder = asideFolder;
+}
+
 QString wordPicturePath(const SharedState& state, int i, const QString& variant)
 {
     if (state.OwnFiles)
@@ -244,4 +287,10 @@ QString wordSoundMedia(const SharedState& state, int i)
     if (state.OwnFiles)
         return state.UserWordFolder + state.TopicStem + QString::number(state.SoundIndex[i]) + ".wav";
     return state.TopicStem + '/' + state.TopicStem + QString::number(i) + ".wav";
+}
+
+QString wordSoundPath(const SharedState& state, int i)
+{
+    const QString media = wordSoundMedia(state, i);
+    return state.OwnFiles ? media : state.SoundsFolder + media;
 }

@@ -5,13 +5,15 @@
 #include "app/Look.h"
 #include "core/TopicKeys.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -82,6 +84,12 @@ void GetWords::buildTitles()
         title->installEventFilter(this);
         FileTitle[i] = title;
     }
+    const TopicLabel& others = TopicLabels[OtherFilesLabel];
+    MyTopicsTitle = makeLabel(this, "Mis temas", others.x, others.y + 24, 105, TitleHeight, comicFont(12));
+    MyTopicsTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MyTopicsTitle->setToolTip(" Make your own topics: words, pictures and recordings ");
+    MyTopicsTitle->setCursor(Qt::PointingHandCursor);
+    MyTopicsTitle->installEventFilter(this);
 }
 
 void GetWords::Timer1Tick()
@@ -120,7 +128,7 @@ void GetWords::ChooseTopic(int i)
     state.PlayersCancelled = false;
     if (i == OtherFilesLabel) {
         state.TopicIndex = -1;
-        const std::optional<QString> chosen = askForWordFile();
+        const std::optional<QString> chosen = askForOwnTopic();
         if (!chosen)
             return;  // the chooser stays open for another choice
         state.WordFilePath = wordFilePathOf(*chosen);
@@ -134,22 +142,37 @@ void GetWords::ChooseTopic(int i)
     hide();
 }
 
+// The teacher's own topics come first, by name; the last entry opens any
+// word file. Without own topics, the file dialog opens at once.
+std::optional<QString> GetWords::askForOwnTopic()
+{
+    const QList<OwnTopic> topics = listOwnTopics(app_.ownTopicsFolder());
+    if (topics.isEmpty())
+        return askForWordFile();
+    const QString anyFile = u"Otro archivo…"_s;
+    QStringList names;
+    for (const OwnTopic& topic : topics)
+        names << topic.stem;
+    QInputDialog list(this);
+    list.setWindowTitle("Otros");
+    list.setLabelText("Mis temas:");
+    list.setComboBoxItems(names << anyFile);
+    list.setOption(QInputDialog::UseListViewForComboBoxItems);
+    list.setFont(comicFont(12));
+    app_.showModal(list);
+    if (list.result() != QDialog::Accepted)
+        return std::nullopt;
+    const qsizetype chosen = names.indexOf(list.textValue());
+    if (chosen < 0 || chosen >= topics.size())
+        return askForWordFile();
+    return topics[chosen].wordFile;
+}
+
 std::optional<QString> GetWords::askForWordFile()
 {
-    // Qt's own dialog rather than the system's, so that it goes through the
-    // modal seam like every other dialog and behaves the same everywhere.
-    // It opens on the file chosen last time, when that is still there.
-    const QFileInfo last(app_.settings().lastWordFile());
-    const bool lastThere = last.isFile();
-    QFileDialog dialog(this, "Open", lastThere ? last.absolutePath() : app_.state().AppFolder, "Text Files (*.txt)");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (lastThere)
-        dialog.selectFile(last.fileName());
-    app_.showModal(dialog);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    // It opens on the word file chosen last time, when that is still there.
+    const QString last = app_.settings().lastWordFile();
+    return app_.askForFile(this, QFileInfo(last).isFile() ? last : app_.state().AppFolder, "Text Files (*.txt)");
 }
 
 void GetWords::reject()
@@ -165,6 +188,10 @@ bool GetWords::eventFilter(QObject* watched, QEvent* event)
 
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (watched == MyTopicsTitle && press && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        app_.openMyTopics();
+        return true;
+    }
     const int i = titleNumber(watched);
     if ((press || doubleClick) && i >= 0 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // A double-click chooses the title its first press selected; selecting

@@ -24,6 +24,7 @@ public:
     void reject() override;
 
     std::array<QLabel*, TopicCount + 1> FileTitle{};  // by topic number; 78 is "Otros"
+    QLabel* MyTopicsTitle = nullptr;  // "Mis temas", under "Otros": the teacher's own topics
     QPushButton* Command1 = nullptr;  // "OK"
     QPushButton* Command2 = nullptr;  // "Cancel"
     Timer Timer1;  // once, 20 ms after the caller started it: shows the last choice
@@ -40,6 +41,7 @@ private:
     void selectTopic(int i);
     void ChooseTopic(int i);
     std::optional<QString> askForWordFile();
+    std::optional<QString> askForOwnTopic();
     bool keyDown(int key);
     int titleNumber(const QObject* object) const;
 

@@ -124,7 +124,8 @@ private:
     bool swallowing_ = false;
 };
 
-ResultCard::ResultCard(const Layout& layout) : guard_(new SecondClickGuard(this))
+ResultCard::ResultCard(const Layout& layout)
+    : lineRoom_{layout.label1.width(), layout.label2.width()}, guard_(new SecondClickGuard(this))
 {
     QWidget* face = makeToolWindowFace(*this, layout.width, layout.height, palette().color(QPalette::Window));
     const QFont font = comicFont(14.25);
@@ -139,22 +140,21 @@ ResultCard::ResultCard(const Layout& layout) : guard_(new SecondClickGuard(this)
 
 void ResultCard::setLines(const CardLine& first, const CardLine& second)
 {
-    setLine(*Label1, first);
-    setLine(*Label2, second);
+    setLine(*Label1, first, lineRoom_[0]);
+    setLine(*Label2, second, lineRoom_[1]);
 }
 
-void ResultCard::setLine(QLabel& label, const CardLine& line)
+void ResultCard::setLine(QLabel& label, const CardLine& line, int room)
 {
     label.setText(line.text);
     label.setToolTip(line.toolTip);
     setTextColour(&label, line.colour);
     // A long name (25 characters are allowed) is shown smaller rather than
     // cut off by the card's edge. A line sized to its text may take the
-    // card's whole face.
+    // card's whole face; its width now is only that of the last text shown.
     constexpr int Margin = 4;
     const int face = label.parentWidget()->width() - Margin;
-    const int room = label.width() > 0 ? qMin(label.width(), face) : face;
-    label.setFont(fontFitting(line.text, comicFont(line.points), room));
+    label.setFont(fontFitting(line.text, comicFont(line.points), room > 0 ? qMin(room, face) : face));
 }
 
 void ResultCard::placeOver(QWidget& panel, std::optional<int> left, std::optional<int> top)

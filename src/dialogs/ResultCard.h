@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <optional>
 
 class QEventLoop;
@@ -68,8 +69,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void setLine(QLabel& label, const CardLine& line);
+    // `room`: the width the layout gives the line; 0 for one sized to its text.
+    void setLine(QLabel& label, const CardLine& line, int room);
 
+    std::array<int, 2> lineRoom_;  // each line's room, as laid out
     SecondClickGuard* guard_;
     QPointer<QWidget> owner_;            // the window the card was placed over
     QEventLoop* shown_ = nullptr;  // runs while exec() shows the card

@@ -44,6 +44,7 @@ std::vector<Topic> makeTopics()
     }
     topics.push_back(separator);
     topics.push_back({"Creating files", CreatingFilesPage});
+    topics.push_back({"Making a topic", MakingTopicsPage});
     topics.push_back(separator);
     topics.push_back({"About Lorvanta", AboutPage});
     return topics;

@@ -44,7 +44,7 @@ public:
     // Writes page HelpPage and sets the buttons and the link for it.
     void ShowHelpPage();
 
-    int HelpPage = 0;  // the page shown, 0-12
+    int HelpPage = 0;  // the page shown, 0-13
 
     QMenuBar* MenuBar;
     QMenu* HelpTopicsMenu;

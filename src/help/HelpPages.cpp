@@ -110,7 +110,8 @@ const std::array<QStringList, HelpPageCount>& pages()
             "Try to guess what the picture is with as few pieces of the Rompecabezas in",
             "place as possible.",
             "",
-            "The computer selects words from any of the 78 topics.",
+            "The computer selects words from any of the 78 topics, or from your",
+            "own when you ask for it (see \"Making a topic\").",
         },
         // 8: Sound Effects
         {
@@ -154,7 +155,7 @@ const std::array<QStringList, HelpPageCount>& pages()
             "Sound files (optional) should be in WAV format and saved in the ",
             "same folder, named in the same way: \"animales0.wav\" for the first",
             "word, \"animales1.wav\" for the second, and so on.  A word without",
-            "its sound file is shown in silence.",
+            "its sound file is said by the program's own Spanish voice.",
             "",
             "Of course you could also use the existing pictures and sound files,",
             "copied from the program's \"Pictures\" and \"Sounds\" and renamed.",
@@ -162,7 +163,20 @@ const std::array<QStringList, HelpPageCount>& pages()
             "To play the games using your own files, simply click on \"Otros\" at",
             "the end of the topics list and open the required text file.",
         },
-        // 12: About
+        // 12: Making a topic
+        {
+            "Making a topic in Lorvanta:",
+            "",
+            "Open one of the first four games and click on \"Mis temas\" under",
+            "\"Otros\" in the list of topics.  \"Nuevo\" starts a topic: give it a",
+            "name (letters, digits, - and _) and nine to 101 words with their",
+            "articles.  Give each word a picture, from a file or pasted, and a",
+            "recording: \"Grabar\" from the microphone, \"Hablar\" in the program's",
+            "Spanish voice or a WAV file; without one, the games say the word.",
+            "\"Guardar\" keeps it under \"Otros\".  \"Usar mis temas en los juegos",
+            "de un jugador\" gives the one-player games your topics too.",
+        },
+        // 13: About
         {
             "Lorvanta Version " LORVANTA_VERSION,
             "",

@@ -7,6 +7,7 @@
 #include "dialogs/Options.h"
 #include "help/Help.h"
 #include "menu/Menu.h"
+#include "topics/MyTopics.h"
 #include "support/TestApp.h"
 
 #include <QApplication>
@@ -117,6 +118,14 @@ void TestRemembered::changeEverything(TestApp& t)
     t.app.openHelp();
     QCOMPARE(t.state().SoundEffectsOn, false);
 
+    t.modal.respond([](QDialog& dialog) {
+        auto& topics = static_cast<MyTopics&>(dialog);
+        topics.UseInSoloGames->click();
+        QTest::mouseClick(topics.CloseButton, Qt::LeftButton);
+    });
+    t.app.openMyTopics();
+    QVERIFY(t.state().UseOwnTopics);
+
     QApplication::setActiveWindow(&t.app.menu());
     QTest::keyClick(&t.app.menu(), Qt::Key_F11);
     QVERIFY(t.app.menu().isFullScreen());
@@ -137,6 +146,7 @@ void TestRemembered::everyChoiceComesBackAfterARestart()
     QCOMPARE(s.HideUsedWords, false);
     QCOMPARE(s.ShowKeyboard, true);
     QCOMPARE(s.SoundEffectsOn, false);
+    QCOMPARE(s.UseOwnTopics, true);
     // Never a game: no word set and no players until the class confirms them.
     QVERIFY(s.Words[0].isEmpty());
     QVERIFY(s.PlayerAName.isEmpty());

@@ -2,6 +2,7 @@
 // Reading WAV files of every common layout, and the two ways to play them.
 #include "core/SdlSoundPlayer.h"
 #include "core/WavDecoder.h"
+#include "core/WordSets.h"
 #include "support/StuckFifo.h"
 #include "support/TestApp.h"
 
@@ -168,6 +169,8 @@ private slots:
     void playerEndsAtOnceWhenTheDeviceIsStuck();
     void playerSurvivesAnything();
     void newestSoundCutsTheOldOnTheDevice();
+    void wordWithoutRecordingIsSpoken();
+    void playerSpeaksOnItsThreadAndNewestWins();
 };
 
 void TestSound::initTestCase()
@@ -442,6 +445,58 @@ void TestSound::newestSoundCutsTheOldOnTheDevice()
     const qsizetype cut = samples.indexOf(-1000);
     QVERIFY(samples.count(1000) < LongFrames / 2);
     QVERIFY(!samples.mid(cut).contains(1000));
+}
+
+void TestSound::wordWithoutRecordingIsSpoken()
+{
+    // Built-in and own sets alike: the recording when there is one, else the
+    // word itself, spoken as it is shown.
+    QTemporaryDir folder;
+    TestApp t;
+    t.state().TopicTitle = "Fruta (1)";
+    t.app.wordSets().LoadBuiltInSet();
+    t.app.sound().PlayWord(2);
+    QCOMPARE(t.player.played, QStringList{t.state().SoundsFolder + wordSoundMedia(t.state(), 2)});
+
+    const QStringList words{"el búho", "la oca", "el pez", "la rana", "el oso", "la vaca", "el gato", "la foca", "el pato"};
+    t.state().WordFilePath = writeUserWordSet(folder.path() + "/", "granja", words);
+    t.app.wordSets().LoadUserSet();
+    QVERIFY(t.state().OwnFiles);
+    writeFile(wordSoundPath(t.state(), 0), wav(1, 1, 16, bytesOf<qint16>({1})));
+    t.player.played.clear();
+    t.app.sound().PlayWord(0);
+    t.app.sound().PlayWord(1);
+    QCOMPARE(t.player.played, QStringList{wordSoundPath(t.state(), 0)});
+    QCOMPARE(t.player.said, QStringList{t.state().Words[1]});
+}
+
+void TestSound::playerSpeaksOnItsThreadAndNewestWins()
+{
+    QTemporaryDir folder;
+    const QString spoken = folder.path() + "/spoken.wav", other = folder.path() + "/other.wav";
+    writeFile(spoken, wav(1, 1, 16, bytesOf<qint16>({1, 2, 3, 4})));
+    writeFile(other, wav(1, 1, 16, bytesOf<qint16>({1, 2})));
+    std::promise<void> speaking;
+    std::shared_future<void> mayFinish = speaking.get_future().share();
+    std::atomic<int> spokenTexts = 0;
+    auto log = std::make_shared<FakeOutput::Log>();
+    ThreadedSoundPlayer player(fakeOutput(log), {}, [&](const QString& text) -> std::optional<QString> {
+        ++spokenTexts;
+        if (text == "slow")
+            mayFinish.wait();
+        return spoken;
+    });
+    player.say("la oca");
+    QVERIFY(started(*log, 1));
+    // A sound asked for while a word is still being spoken is played instead.
+    player.say("slow");
+    QTRY_COMPARE(spokenTexts.load(), 2);
+    player.play(other);
+    speaking.set_value();
+    QVERIFY(started(*log, 2));
+    QTest::qWait(50);
+    std::lock_guard lock(log->mutex);
+    QCOMPARE(log->sampleCounts, (QList<int>{4, 2}));
 }
 
 QTEST_MAIN(TestSound)

@@ -39,7 +39,7 @@ int openPieces(const JigsawPicture& picture)
 
 // A program folder with one topic, number 5, whose first words are the ones
 // a test needs; every word has a picture.
-constexpr int OwnTopic = 5;
+constexpr int ChosenTopic = 5;
 class OneTopicFolder {
 public:
     explicit OneTopicFolder(const QStringList& firstWords)
@@ -52,7 +52,7 @@ public:
         QFile list(root.filePath("Words_s.txt"));
         if (!list.open(QIODevice::WriteOnly))
             qFatal("cannot write the word list");
-        list.write((TopicTitleOf(OwnTopic) + ",cinco," + words.join(',') + "\r\n").toUtf8());
+        list.write((TopicTitleOf(ChosenTopic) + ",cinco," + words.join(',') + "\r\n").toUtf8());
         QImage picture(250, 180, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         for (int i = 0; i < 9; ++i)
@@ -299,7 +299,7 @@ void TestJigsaw::capitalsTakeAccentsAndStepOverBlanks()
     t_ = std::make_unique<TestApp>(folder.path());
     t_->state().CapitalLetters = true;
     Jigsaw& j = open();
-    t_->random.script = {drawing(OwnTopic, 78), drawing(0, 9)};
+    t_->random.script = {drawing(ChosenTopic, 78), drawing(0, 9)};
     start(j);
     t_->clock.advance(BlindMs);
     QCOMPARE(j.AnswerText, u"EL DÍA DE REYES"_s);
@@ -321,7 +321,7 @@ void TestJigsaw::longAnswerShowsWhole()
     const OneTopicFolder folder({longWord});
     t_ = std::make_unique<TestApp>(folder.path());
     Jigsaw& j = open();
-    t_->random.script = {drawing(OwnTopic, 78), drawing(0, 9)};
+    t_->random.script = {drawing(ChosenTopic, 78), drawing(0, 9)};
     start(j);
     QCOMPARE(j.AnswerText.size(), 36);
     QVERIFY(QFontMetrics(j.TextBox->font()).horizontalAdvance(longWord) < j.TextBox->width() - 4);

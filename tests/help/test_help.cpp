@@ -184,8 +184,8 @@ void TestHelp::paging_data()
     QTest::addColumn<bool>("link");
     QTest::newRow("Next from the first") << 0 << "Next" << 1 << true << true << false;
     QTest::newRow("Next in the middle") << 5 << "Next" << 6 << true << true << false;
-    QTest::newRow("Next to the last") << 11 << "Next" << 12 << true << false << true;
-    QTest::newRow("Back from the last") << 12 << "Back" << 11 << true << true << false;
+    QTest::newRow("Next to the last") << 12 << "Next" << 13 << true << false << true;
+    QTest::newRow("Back from the last") << 13 << "Back" << 12 << true << true << false;
     QTest::newRow("Back to the first") << 1 << "Back" << 0 << false << true << false;
 }
 
@@ -222,7 +222,8 @@ void TestHelp::topicsMenuJumpsToItsPage_data()
     QTest::newRow("ahorcado") << "Juego del ahorcado" << 6 << "\"Juego del ahorcado\" (Hangman)";
     QTest::newRow("Rompecabezas") << "Rompecabezas" << 7 << "\"Rompecabezas\" (Jigsaw)";
     QTest::newRow("Creating files") << "Creating files" << 9 << "Creating your own user files:";
-    QTest::newRow("About") << "About Lorvanta" << 12 << "Lorvanta Version 3.1";
+    QTest::newRow("Making a topic") << "Making a topic" << 12 << "Making a topic in Lorvanta:";
+    QTest::newRow("About") << "About Lorvanta" << 13 << "Lorvanta Version 3.1";
 }
 
 void TestHelp::topicsMenuJumpsToItsPage()
@@ -248,7 +249,7 @@ void TestHelp::topicsMenuReadsTopToBottom()
         captions << (item->isSeparator() ? "-" : item->text());
     QCOMPARE(captions, QStringList({"General", "-", u"¡Burro!"_s, "Juego de memoria", "Tres en raya",
                                     "Juego de adivinanzas", "-", "Millonario", "Juego del ahorcado",
-                                    "Rompecabezas", "-", "Creating files", "-", "About Lorvanta"}));
+                                    "Rompecabezas", "-", "Creating files", "Making a topic", "-", "About Lorvanta"}));
     QCOMPARE(help.MenuBar->actions().value(1)->text(), "Sound Effects");
 }
 
@@ -288,7 +289,7 @@ void TestHelp::soundEffectsItemSwitchesTheEffects()
 void TestHelp::linkOpensTheProjectPageInTheBrowser()
 {
     Help& help = openedHelp();
-    showPage(help, 11);
+    showPage(help, AboutPage - 1);
     clickButton(help, "Next");
     QLabel* link = help.HyperLabel;
     QVERIFY(link->isVisible());
@@ -329,7 +330,7 @@ void TestHelp::doubleClickOnTheLinkOpensItOnce()
 void TestHelp::everyPageHasItsLines()
 {
     // Empty lines count: losing one moves the rest of a page up.
-    const int lineCounts[HelpPageCount] = {11, 11, 11, 11, 11, 10, 6, 6, 5, 12, 11, 10, 9};
+    const int lineCounts[HelpPageCount] = {11, 11, 11, 11, 11, 10, 6, 7, 5, 12, 11, 10, 10, 9};
     for (int page = 0; page < HelpPageCount; ++page)
         QCOMPARE(helpPageLines(page).size(), lineCounts[page]);
     QVERIFY(helpPageLines(-1).isEmpty());
@@ -349,7 +350,7 @@ void TestHelp::textsKeepTheirBlanks_data()
     QTest::newRow("quotes") << 10 << 6 << "first word is \"animales0.jpg\", of the second \"animales1.jpg\", and";
     QTest::newRow("dots") << 10 << 10 << "Sound files ....";
     QTest::newRow("page starts empty") << 8 << 0 << "";
-    QTest::newRow("version") << 12 << 0 << "Lorvanta Version 3.1";
+    QTest::newRow("version") << 13 << 0 << "Lorvanta Version 3.1";
 }
 
 void TestHelp::textsKeepTheirBlanks()

@@ -49,10 +49,12 @@ void ScriptedModal::run(QDialog& dialog)
 
 TestApp::TestApp(const QString& appFolder, const QString& settingsFile)
     : settings(settingsFile.isEmpty() ? settingsFolder.filePath("lorvanta.conf") : settingsFile),
-      app(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder, clock, random, player, modal,
-          settings)
+      app(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder, clock, random, player, microphone,
+          modal, settings)
 {
     app.setEndProgram([this] { ++endRequests; });
+    app.setOwnTopicsFolder(userFolders.filePath("topics"));
+    app.setSpeechFolder(userFolders.filePath("speech"));
 }
 
 TestApp::~TestApp()

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -47,9 +48,13 @@ struct TestApp {
     // Fails the test when a scripted answer was never used.
     ~TestApp();
 
+    // The teacher's own topics and the spoken words go here, never into the
+    // home folder of whoever runs the tests.
+    QTemporaryDir userFolders;
     VirtualClock clock;
     ScriptedRandom random;
     RecordingPlayer player;
+    ScriptedMicrophone microphone;
     ScriptedModal modal{clock};
     QTemporaryDir settingsFolder;
     Settings settings;

@@ -330,16 +330,14 @@ QImage GameFrame::picture(const QString& path)
 void GameFrame::playWord(int i)
 {
     state().MediaPath = wordSoundMedia(state(), i);
+    lastWord_ = i;
     replayWord();
 }
 
 void GameFrame::replayWord()
 {
-    const SharedState& s = state();
-    if (s.OwnFiles)
-        app_.sound().PlayFile(s.MediaPath);
-    else
-        app_.sound().PlayEffect(s.MediaPath);
+    if (lastWord_ >= 0)
+        app_.sound().PlayWord(lastWord_);
 }
 
 // --- Turn label and winner ---------------------------------------------------

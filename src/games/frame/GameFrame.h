@@ -154,5 +154,6 @@ private:
     QWidget& window_;
     FrameGame& game_;
     const FrameLayout& layout_;
+    int lastWord_ = -1;  // the word "Otra vez" says again; -1 none yet
     TimerGroup gameTimers_;
 };

@@ -264,7 +264,7 @@ void Hangman::ShowAnswer()
     Label3->hide();
     PictureBox->setPixmap(QPixmap::fromImage(app_.pictures().picture(wordPicturePath(s, WordNumber))));
     PictureBox->setAccessibleName(s.Words[WordNumber]);
-    app_.sound().PlayEffect(wordSoundMedia(s, WordNumber));
+    app_.sound().PlayWord(WordNumber);
     TimerFinal.start();
 }
 

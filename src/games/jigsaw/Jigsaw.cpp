@@ -286,7 +286,7 @@ void Jigsaw::ShowWholePicture()
     Covered.fill(false);
     PictureBox->showWholePicture();
     showKeyboards(false);
-    app_.sound().PlayEffect(wordSoundMedia(state(), WordNumber));
+    app_.sound().PlayWord(WordNumber);
     TimerEndGame.start();
 }
 

@@ -107,7 +107,7 @@ void Millionaire::colourLevel(int level, bool reached)
 
 void Millionaire::playWord(int word)
 {
-    app_.sound().PlayEffect(wordSoundMedia(state(), word));
+    app_.sound().PlayWord(word);
 }
 
 // --- Starting, stopping ----------------------------------------------------------

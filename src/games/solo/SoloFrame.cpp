@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Look.h"
+#include "core/OwnTopics.h"
 #include "dialogs/WinGame.h"
 #include "games/GameScreen.h"
 #include "games/KeyPreview.h"
@@ -91,6 +92,9 @@ void SoloFrame::startClicked()
 
 bool SoloFrame::loadRandomTopic()
 {
+    keepSetChosenBefore();
+    if (state().UseOwnTopics && loadOwnTopic())
+        return true;
     SharedState& s = state();
     s.OwnFiles = false;
     QString listProblem;  // the word list's own, which no other topic mends
@@ -114,6 +118,40 @@ bool SoloFrame::loadRandomTopic()
     return false;
 }
 
+bool SoloFrame::loadOwnTopic()
+{
+    SharedState& s = state();
+    const QList<OwnTopic> topics = listOwnTopics(app_.ownTopicsFolder());
+    int last = -1;
+    for (int k = 0; k < topics.size(); ++k)
+        if (topics[k].stem == LastOwnTopic)
+            last = k;
+    QList<int> unusable;
+    while (const std::optional<int> k = drawOwnTopicUnlike(app_.random(), static_cast<int>(topics.size()), last, unusable)) {
+        s.WordFilePath = topics[*k].wordFile;
+        if (app_.wordSets().tryUserSet()) {
+            LastOwnTopic = topics[*k].stem;
+            s.TopicTitle = QString(LastOwnTopic).replace('_', ' ');
+            return true;
+        }
+        unusable << *k;
+    }
+    return false;
+}
+
+// The first draw after the window opened: a set the teacher loaded through
+// "Otros" is kept to be put back.
+void SoloFrame::keepSetChosenBefore()
+{
+    if (std::exchange(drawnSinceOpened_, true))
+        return;
+    const SharedState& s = state();
+    if (s.OwnFiles && !s.Words[0].isEmpty())
+        setChosenBefore_ = s;
+    else
+        setChosenBefore_.reset();
+}
+
 bool SoloFrame::topicUsable()
 {
     for (int i = 0; i < state().WordCount; ++i)
@@ -133,7 +171,12 @@ void SoloFrame::showResult(const CardLine& praise, const CardLine& result, QPoin
 void SoloFrame::ReturnToMenu()
 {
     SharedState& s = state();
-    s.Words[0].clear();  // the next picture-word game asks for a topic
+    if (drawnSinceOpened_ && setChosenBefore_)
+        s.takeWordSet(*setChosenBefore_);
+    else if (drawnSinceOpened_ || !s.OwnFiles)
+        s.Words[0].clear();  // the next picture-word game asks for a topic
+    drawnSinceOpened_ = false;
+    setChosenBefore_.reset();
     s.TopicIndex = -1;
     app_.ReturnToMenu(window_);
 }

@@ -5,17 +5,18 @@
 #include "app/GameWindow.h"
 #include "core/Clock.h"
 #include "core/Games.h"
+#include "core/SharedState.h"
 #include "core/TimerGroup.h"
 #include "dialogs/ResultCard.h"
 #include "games/GameHooks.h"
 
 #include <QObject>
 #include <QPoint>
+#include <optional>
 
 class App;
 class QPushButton;
 class QWidget;
-struct SharedState;
 
 // The part the three one-player windows share: the window with its centred
 // play area, the buttons "Comenzar", "Parar", "Notas", "Opciones" and "Menú",
@@ -42,6 +43,7 @@ public:
     Timer Timer1;  // started by the menu: its tick resets the game
 
     int LastTopic = 0;  // the topic used last; kept from game to game
+    QString LastOwnTopic;  // the teacher's topic used last, by name
 
     // The game's timers, which every reset stops before the game's
     // StopAction, so that nothing of a stopped game can still happen.
@@ -57,6 +59,8 @@ public:
     // Draws a built-in topic other than LastTopic and loads it, with its
     // pictures; a topic that cannot be loaded is left out and another drawn.
     // When none can be, tells the user, goes back to the menu and returns false.
+    // While the teacher asks for it, the draw is one of the teacher's own
+    // topics other than LastOwnTopic, built-in ones only when none loads.
     bool loadRandomTopic();
 
     // The result message with its first line (the praise) and its second
@@ -64,7 +68,8 @@ public:
     // returns when the player has closed it.
     void showResult(const CardLine& praise, const CardLine& result, QPoint at);
 
-    // "Menú": no topic stays loaded, and the menu takes over.
+    // "Menú": no topic stays loaded but a teacher's set chosen before the
+    // game, and the menu takes over.
     void ReturnToMenu();
 
 private:
@@ -72,6 +77,8 @@ private:
     void startClicked();
     void showIdle(bool idle);
     bool topicUsable();
+    bool loadOwnTopic();
+    void keepSetChosenBefore();
     SharedState& state() const;
 
     App& app_;
@@ -79,4 +86,7 @@ private:
     GameHooks& game_;
     TimerGroup gameTimers_;
     UnusableTopics unusable_;  // topics that failed to load in this run
+    // The teacher's set loaded when the game opened, put back on the way out.
+    std::optional<SharedState> setChosenBefore_;
+    bool drawnSinceOpened_ = false;
 };

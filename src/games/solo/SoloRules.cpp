@@ -19,6 +19,21 @@ std::optional<int> drawTopicUnlike(Random& random, int lastTopic, const Unusable
     return t;
 }
 
+std::optional<int> drawOwnTopicUnlike(Random& random, int count, int last, const QList<int>& unusable)
+{
+    int usable = 0;
+    for (int k = 0; k < count; ++k)
+        usable += !unusable.contains(k);
+    if (usable == 0)
+        return std::nullopt;
+    const bool avoidLast = usable > 1 || unusable.contains(last);
+    int k;
+    do {
+        k = random.below(count);
+    } while (unusable.contains(k) || (avoidLast && k == last));
+    return k;
+}
+
 QString shortenTopicTitle(const QString& title)
 {
     static const QStringList PartNumbers{"(1)", "(2)", "(3)", "(4)", "(5)"};

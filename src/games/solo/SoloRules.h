@@ -3,6 +3,7 @@
 
 #include "core/Topics.h"
 
+#include <QList>
 #include <QString>
 #include <bitset>
 #include <optional>
@@ -18,6 +19,11 @@ using UnusableTopics = std::bitset<TopicCount>;
 // share a topic, or one known to be unusable. None when no other topic is
 // left to draw.
 std::optional<int> drawTopicUnlike(Random& random, int lastTopic, const UnusableTopics& unusable = {});
+
+// One of `count` topics of the teacher's own, drawn the same way: floor(r *
+// count), again while it is `last` or one of `unusable`. The only usable
+// topic may come twice in a row. None when none is usable.
+std::optional<int> drawOwnTopicUnlike(Random& random, int count, int last, const QList<int>& unusable = {});
 
 // The topic title as a one-player game shows it: without its number, so
 // "Adjetivos (1)" reads "Adjetivos", "La casa (utensilios 2)" reads "La casa
