@@ -205,7 +205,9 @@ QPainterPath piecePath(int i)
 
 const JigsawImages& jigsawImages()
 {
-    // Drawn at the interface's scale, so that the lines stay sharp.
-    static const JigsawImages images = makeImages(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    // Drawn at the interface's scale, so that the lines stay sharp; at 1 where
+    // there is no screen (the rule tests run without one).
+    const auto* screens = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+    static const JigsawImages images = makeImages(screens ? screens->devicePixelRatio() : 1.0);
     return images;
 }
