@@ -267,15 +267,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bench_open_window <program> <baseline> [rounds]\n");
         return 2;
     }
-    // The program keeps its settings in the home folder: a scratch one keeps
-    // the bench's person's settings out of the figures.
-    char scratch[] = "/tmp/bench_open_window.XXXXXX";
-    if (!mkdtemp(scratch)) {
-        std::perror("mkdtemp");
+    const std::string scratch = useScratchHome("bench_open_window");
+    if (scratch.empty())
         return 2;
-    }
-    setenv("HOME", scratch, 1);
-    setenv("XDG_CONFIG_HOME", (std::string(scratch) + "/config").c_str(), 1);
 
     ScreenWatch screen;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;

@@ -76,13 +76,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bench_scaled_moves <program> [rounds]\n");
         return 2;
     }
-    // A scratch config folder: the bench person's settings stay out of it.
-    char scratch[] = "/tmp/bench_scaled_moves.XXXXXX";
-    if (!mkdtemp(scratch)) {
-        std::perror("mkdtemp");
+    const std::string scratch = useScratchHome("bench_scaled_moves");
+    if (scratch.empty())
         return 2;
-    }
-    setenv("XDG_CONFIG_HOME", scratch, 1);
 
     ScreenWatch screen;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;

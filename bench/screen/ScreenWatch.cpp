@@ -37,6 +37,18 @@ std::string loadAverage()
     return text;
 }
 
+std::string useScratchHome(const std::string& bench)
+{
+    std::string scratch = "/tmp/" + bench + ".XXXXXX";
+    if (!mkdtemp(scratch.data())) {
+        std::perror("mkdtemp");
+        return {};
+    }
+    setenv("HOME", scratch.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (scratch + "/config").c_str(), 1);
+    return scratch;
+}
+
 namespace {
 
 // A counter of the processor time of a process and of every thread it starts,

@@ -18,6 +18,11 @@ double msSince(Clock::time_point start);
 double median(std::vector<double> values);
 // "load average 5.12 4.80 3.95", the machine's business at this moment.
 std::string loadAverage();
+// Points HOME and XDG_CONFIG_HOME of the programs started from now on at a
+// new scratch folder named after `bench`, so that the settings of whoever runs
+// the benchmark stay out of the figures. Gives the folder, for the benchmark to
+// remove at its end; "" (said on stderr) when it cannot be made.
+std::string useScratchHome(const std::string& bench);
 
 // A program started by the benchmark, ended with it.
 class Launched {
