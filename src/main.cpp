@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     readBeforeTheWindows(early, commandLine(argc, argv));
     std::optional<double> scale;
     if (early.isSet("scale") && !(scale = scaleFromText(early.value("scale")))) {
-        QTextStream(stderr) << "lorvanta: --scale takes a number from 0.5 to 4\n";
+        QTextStream(stderr) << "lorvanta: --scale takes a number from 1 to 4\n";
         return UsageError;
     }
     Settings settings(Settings::defaultFile(),

@@ -52,7 +52,7 @@ const std::vector<ProgramOption>& programOptions()
          checkProgramContent},
         {{"fullscreen", "Start in full screen."}, {}},
         {{"scale",
-          "Draw every window <factor> times its own size, from 0.5 to 4 (1: their own size). "
+          "Draw every window <factor> times its own size, from 1 to 4 (1: their own size). "
           "By default the largest that fits the screen.",
           "factor"},
          {}},

@@ -5,7 +5,9 @@
 #include <cmath>
 
 namespace {
-constexpr double Smallest = 0.5;
+// Below 1, Qt's widgets leave their windows half drawn (stale stripes, a
+// cover that never clears): a screen smaller than the window keeps 1x.
+constexpr double Smallest = 1.0;
 constexpr double Largest = 4.0;
 }  // namespace
 
@@ -14,11 +16,8 @@ double fittingScale(QSize available)
     const double room = std::min(double(available.width()) / MainWindowSize.width(),
                                  double(available.height()) / MainWindowSize.height());
     // Half steps put every other pixel of a window on a whole pixel of the
-    // screen, and finer ones would gain little room; below 1 the window has to
-    // fit whatever the step.
-    if (room >= 1)
-        return std::floor(room * 2) / 2;
-    return std::max(Smallest, std::floor(room * 20) / 20);
+    // screen, and finer ones would gain little room.
+    return std::max(Smallest, std::floor(room * 2) / 2);
 }
 
 std::optional<double> scaleFromText(const QString& text)

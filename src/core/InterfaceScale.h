@@ -12,10 +12,9 @@ inline constexpr QSize MainWindowSize(934, 704);
 // The one factor the whole interface is drawn at, for a screen whose free
 // area (without the desktop's panels) is `available`: the largest half step
 // (1, 1.5, 2, 2.5 ...) at which a main window fits, so that a 1366 x 768
-// screen keeps 1x, 1920 x 1080 takes 1.5 and 3840 x 2160 takes 3. On a screen
-// smaller than the window the largest twentieth below 1 that fits, never
-// less than a half.
+// screen keeps 1x, 1920 x 1080 takes 1.5 and 3840 x 2160 takes 3. A screen
+// smaller than the window keeps 1x too.
 double fittingScale(QSize available);
 
-// A --scale value: a number from 0.5 to 4; nothing for anything else.
+// A --scale value: a number from 1 to 4; nothing for anything else.
 std::optional<double> scaleFromText(const QString& text);

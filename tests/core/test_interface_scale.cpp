@@ -27,9 +27,8 @@ void TestInterfaceScale::fitsTheScreen_data()
     QTest::newRow("4K") << QSize(3840, 2160) << 3.0;
     QTest::newRow("4K with a panel") << QSize(3840, 2112) << 3.0;
     QTest::newRow("narrow but tall") << QSize(1401, 2000) << 1.5;
-    QTest::newRow("800 x 600") << QSize(800, 600) << 0.85;
-    QTest::newRow("640 x 480") << QSize(640, 480) << 0.65;
-    QTest::newRow("tiny") << QSize(320, 240) << 0.5;
+    QTest::newRow("800 x 600") << QSize(800, 600) << 1.0;
+    QTest::newRow("tiny") << QSize(320, 240) << 1.0;
 }
 
 void TestInterfaceScale::fitsTheScreen()
@@ -38,7 +37,8 @@ void TestInterfaceScale::fitsTheScreen()
     QFETCH(double, scale);
     QCOMPARE(fittingScale(available), scale);
     const QSize drawn(qRound(MainWindowSize.width() * scale), qRound(MainWindowSize.height() * scale));
-    if (scale > 0.5)
+    // Where the window fits at all, it fits at the scale chosen.
+    if (available.expandedTo(MainWindowSize) == available)
         QVERIFY(available.expandedTo(drawn) == available);
 }
 
@@ -49,7 +49,7 @@ void TestInterfaceScale::commandLineValues_data()
     QTest::newRow("1") << "1" << 1.0;
     QTest::newRow("1.5") << "1.5" << 1.5;
     QTest::newRow("4") << "4" << 4.0;
-    QTest::newRow("too small") << "0.2" << 0.0;
+    QTest::newRow("below 1") << "0.85" << 0.0;
     QTest::newRow("too large") << "10" << 0.0;
     QTest::newRow("a word") << "big" << 0.0;
     QTest::newRow("empty") << "" << 0.0;

@@ -32,7 +32,7 @@ void TestProgram::answers_data()
     QTest::newRow("unknown option beside --version") << QStringList{"--version", "--bogus"} << noDisplay << 2 << ""
                                                       << "lorvanta: Unknown option 'bogus'\\." + usage;
     QTest::newRow("scale out of range") << QStringList{"--scale=10"} << offscreen << 2 << ""
-                                        << "lorvanta: --scale takes a number from 0\\.5 to 4\n";
+                                        << "lorvanta: --scale takes a number from 1 to 4\n";
     QTest::newRow("stray argument") << QStringList{"animales.txt"} << offscreen << 2 << ""
                                     << "lorvanta: unexpected argument 'animales\\.txt'\\." + usage;
     // Qt alone would abort with a page of advice about reinstalling.
