@@ -211,10 +211,12 @@ bool GetWords::keyDown(int key)
             ChooseTopic(SelectedTopic);
         return true;
     }
-    // The arrows move only the number that Enter chooses; the highlight and
-    // "OK" stay as they are.
+    // The arrows move the number that Enter chooses, and the highlight with
+    // it: a class at the keyboard sees which topic Enter will load.
     if (const std::optional<ArrowKey> arrow = arrowOf(key)) {
         SelectedTopic = moveSelection(SelectedTopic, *arrow);
+        if (SelectedTopic >= 0 && SelectedTopic <= OtherFilesLabel)
+            selectTopic(SelectedTopic);
         return true;
     }
     return false;

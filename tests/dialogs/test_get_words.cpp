@@ -234,10 +234,14 @@ void TestGetWords::firstOpening()
         QVERIFY(chooser.isVisible());
         QVERIFY(!t_->state().TopicCancelled);
 
-        press(chooser, Qt::Key_Down);  // selects number 0 but leaves the highlight and "OK" alone
+        press(chooser, Qt::Key_Down);  // selects number 0, highlighted, and "OK" can load it
         QCOMPARE(chooser.focusWidget(), chooser.Command2);
-        QCOMPARE(highlightedTitles(chooser), QList<int>());
-        QVERIFY(!chooser.Command1->isEnabled());
+        QCOMPARE(highlightedTitles(chooser), QList<int>{0});
+        QVERIFY(chooser.Command1->isEnabled());
+        press(chooser, Qt::Key_Right);  // numbers 0 to 15 make the first column of the keys' table
+        QCOMPARE(highlightedTitles(chooser), QList<int>{16});
+        press(chooser, Qt::Key_Left);
+        QCOMPARE(highlightedTitles(chooser), QList<int>{0});
 
         press(chooser, Qt::Key_Enter);
         QVERIFY(!chooser.isVisible());
