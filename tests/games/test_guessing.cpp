@@ -107,6 +107,7 @@ void TestGuessing::twoPeoplePlayToTheEnd()
         QCOMPARE(g.frame.PlayerName->text(), turn % 2 ? "Jugador: Ana" : "Jugador: Bea");
         QCOMPARE(hidden(g), word);
         QCOMPARE(shownColour(g.Image1), GameFixture::QuestionColour);
+        QCOMPARE(g.Image1->accessibleName(), QString());  // a screen reader gives nothing away
         QCOMPARE(g.TextBox->text(), prefilledArticle(GameFixture::Words[word]));
         QVERIFY(g.TextBox->hasFocus());
         if (last)
@@ -114,6 +115,7 @@ void TestGuessing::twoPeoplePlayToTheEnd()
         answer(g, right);
         if (word != 8)  // the picture of word 8 is missing
             QCOMPARE(shownColour(g.Image1), GameFixture::wordColour(word));
+        QCOMPARE(g.Image1->accessibleName(), GameFixture::Words[word]);
         const QStringList sounds = t_->player.fileNames();
         QCOMPARE(sounds.mid(sounds.size() - 2),
                  (QStringList{QString("fix%1.wav").arg(word), right ? "dingdong.wav" : "uhu.wav"}));
@@ -130,6 +132,8 @@ void TestGuessing::twoPeoplePlayToTheEnd()
     QCOMPARE(lastSound(), "success.wav");
     QCOMPARE(g.ScoreA->text(), "5");
     QCOMPARE(g.ScoreB->text(), "4");
+    QCOMPARE(g.ScoreA->accessibleDescription(), "Ana");  // whose score a screen reader says it is
+    QCOMPARE(g.ScoreB->accessibleDescription(), "Bea");
     QVERIFY(stopped(g));
 }
 

@@ -307,8 +307,10 @@ void TestJigsaw::capitalsTakeAccentsAndStepOverBlanks()
     QTest::mouseClick(j.Picture3->key('D'), Qt::LeftButton);  // an on-screen letter over a blank too
     typeAnswer(j, u"ereyes"_s);
     QCOMPARE(j.TextBox->text(), u"EL DÍA DE REYES"_s);
+    QCOMPARE(j.PictureBox->accessibleName(), QString());  // its word is the answer
     enter(j);
     QVERIFY(j.PuzzleSolved);
+    QCOMPARE(j.PictureBox->accessibleName(), u"el día de reyes"_s);
     QCOMPARE(j.AttemptNumber, 1);
     QTest::mouseClick(j.frame.Command2, Qt::LeftButton);  // the folder has no second topic to go on with
 }
