@@ -364,6 +364,15 @@ void TestGuessing::keyboardAloneGameAfterGame()
         QVERIFY(qAbs(card.center().x() - window.center().x()) <= 1);
         QVERIFY(stopped(g));
     }
+    // In play, Tab goes from the answer box on to "Parar", and Space there stops.
+    t_->random.script.push_back(drawing(0, PictureCount));
+    enter();
+    QVERIFY(g.TextBox->hasFocus());
+    for (int tab = 0; tab < 3 && !g.frame.Command2->hasFocus(); ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(g.frame.Command2->hasFocus());
+    QTest::keyClick(g.frame.Command2, Qt::Key_Space);
+    QVERIFY(stopped(g));
 }
 
 // A teacher's very long word is written smaller in the word list, which

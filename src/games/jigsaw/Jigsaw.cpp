@@ -336,10 +336,11 @@ bool Jigsaw::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Every key on the answer box goes through the typing rules; none reaches
-// the box itself but the paste, which it hands back to typeText.
+// the box itself but the paste, which it hands back to typeText, and Tab,
+// which moves on to "OK" and "Parar".
 bool Jigsaw::keyOnTextBox(QKeyEvent* key)
 {
-    if (key->matches(QKeySequence::Paste))
+    if (key->matches(QKeySequence::Paste) || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
     if (!state().InputReady)
         return true;
