@@ -44,7 +44,7 @@ protected:
 // picture that takes the focus only from a click.
 bool isMarked(const QWidget* w)
 {
-    return w && !w->isWindow() && w->parentWidget() && (w->focusPolicy() & Qt::TabFocus)
+    return w && w->isVisible() && !w->isWindow() && w->parentWidget() && (w->focusPolicy() & Qt::TabFocus)
            && w->metaObject() != &QWidget::staticMetaObject;
 }
 
@@ -82,10 +82,10 @@ void FocusMark::follow(QWidget* focused)
         if (outline_)
             outline_->hide();
     });
+    if (outline_ && outline_->parentWidget() != marked_->parentWidget())
+        delete outline_;
     if (!outline_)
         outline_ = new Outline(marked_->parentWidget());
-    else if (outline_->parentWidget() != marked_->parentWidget())
-        outline_->setParent(marked_->parentWidget());
     place();
 }
 

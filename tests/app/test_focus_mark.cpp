@@ -10,6 +10,7 @@
 #include "support/TestApp.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QTest>
 
 namespace {
@@ -23,10 +24,10 @@ QWidget* shownActive(QWidget& window)
 
 // The outline's colour a few pixels out from the middle of the control's
 // left edge: black in the outline's middle, white at its edges.
-QColor outlineAt(const QWidget& control, int out)
+QRgb outlineAt(const QWidget& control, int out)
 {
     const QPoint at = control.geometry().topLeft() + QPoint(-out, control.height() / 2);
-    return control.parentWidget()->grab().toImage().pixelColor(at);
+    return control.parentWidget()->grab().toImage().pixel(at);
 }
 
 }  // namespace
@@ -71,10 +72,16 @@ void TestFocusMark::everyControlReachedByTabIsMarked()
         marked << focused;
     }
     QVERIFY(marked.size() >= 2);
-    QWidget* last = *marked.begin();
-    last->setFocus();
-    QCOMPARE(outlineAt(*last, 3), QColor(Qt::black));
-    QCOMPARE(outlineAt(*last, FocusMark::Reach), QColor(Qt::white));
+    // The outline as drawn, round a control with room for it all round.
+    const auto roomy = std::find_if(marked.begin(), marked.end(), [](const QWidget* w) {
+        const QRect outline = w->geometry().adjusted(-FocusMark::Reach, -FocusMark::Reach, FocusMark::Reach,
+                                                     FocusMark::Reach);
+        return w->parentWidget()->rect().contains(outline);
+    });
+    QVERIFY(roomy != marked.end());
+    (*roomy)->setFocus();
+    QCOMPARE(outlineAt(**roomy, 3), qRgb(0, 0, 0));
+    QCOMPARE(outlineAt(**roomy, FocusMark::Reach), qRgb(255, 255, 255));
 }
 
 void TestFocusMark::markGoesWithTheFocus()
