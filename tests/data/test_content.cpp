@@ -349,6 +349,8 @@ void TestContent::boardPicturesAndArtwork_data()
     QTest::addColumn<QSize>("size");
     for (const char* name : {"blue.jpg", "red.jpg", "question_mark.jpg", "santa fe stucco.bmp"})
         QTest::newRow(name) << "Pictures/" + QString(name) << WordPictureSize;
+    for (const char* name : {"blue", "red", "question_mark"})
+        QTest::newRow(name) << "Pictures/" + QString(name) + DoubleSizeMark + ".jpg" << WordPictureSize * 2;
     QTest::newRow("menu picture") << "art/menu.jpg" << QSize(929, 687);
     QTest::newRow("cover") << "art/cover.jpg" << QSize(928, 686);
     QTest::newRow("icon") << "art/icon.png" << QSize(256, 256);
