@@ -28,9 +28,6 @@ Menu::Menu(App& app)
       MusicTimer(app.clock(), 500, [this] { MusicTimerTick(); }),
       app_(app)
 {
-    // Decoding the cover is most of the work before the first frame: it runs
-    // on a thread of its own while the window is built.
-    std::future<std::array<QImage, 4>> cover = std::async(std::launch::async, readCoverPieces);
     setWindowTitle("Lorvanta");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -42,7 +39,7 @@ Menu::Menu(App& app)
 
     buildButtons();
     buildCover();
-    showCover(cover.get());
+    showCover(readCoverPieces());
     placeMainWindow(*this, 934, 704);
 }
 
@@ -117,6 +114,14 @@ void Menu::showCover(std::array<QImage, 4> pieces)
         (q == 0 ? Quarter[q] : Picture1[q])->setPixmap(QPixmap::fromImage(std::move(pieces[q])));
 }
 
+// The cover is shown once: its pieces, a picture the size of the window, are
+// let go once it has opened.
+void Menu::releaseCover()
+{
+    for (int q = 0; q < 4; ++q)
+        (q == 0 ? Quarter[q] : Picture1[q])->clear();
+}
+
 void Menu::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
@@ -179,6 +184,7 @@ void Menu::Timer2Tick()
         for (QLabel* quarter : Quarter)
             quarter->hide();
         Timer2.stop();
+        releaseCover();
     }
 }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuArt.h"
 
+#include "core/BakedPixels.h"
+
+#include <QResource>
+
 QSize coverPieceSize(int quarter)
 {
     return quarter == 2 ? QSize(QuarterSize.width() + 1, QuarterSize.height()) : QuarterSize;
@@ -8,7 +12,7 @@ QSize coverPieceSize(int quarter)
 
 std::array<QImage, 4> readCoverPieces()
 {
-    const QImage cover(":/art/cover.jpg");
+    const QImage cover = fromBakedPixels(QResource(":/art/cover.pixels").uncompressedData());
     std::array<QImage, 4> pieces;
     for (int q = 0; q < 4; ++q)
         pieces[q] = cover.copy(QRect(QuarterStart[q], coverPieceSize(q)));

@@ -14,8 +14,8 @@ inline constexpr std::array<QPoint, 4> QuarterStart{{{0, 0}, {464, 0}, {0, 343},
 
 QSize coverPieceSize(int quarter);
 
-// The cover picture, decoded and cut into its four pieces. It touches no
-// widget, so it may run on a thread of its own while the window is built.
+// The cover picture, cut into its four pieces. It is kept as the build baked
+// it, the pixels as they lie in memory: nothing to decode.
 std::array<QImage, 4> readCoverPieces();
 
 // The picture behind the buttons, which the cover hides at first.

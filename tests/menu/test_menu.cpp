@@ -2,6 +2,7 @@
 // The menu on the virtual clock: the opening cover, the music and its switch,
 // the way out.
 #include "menu/Menu.h"
+#include "menu/MenuArt.h"
 #include "support/TestApp.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ private slots:
     void buttons_data();
     void buttons();
     void coverOpensIn116Steps();
+    void coverPiecesShowTheCoverPicture();
     void whatTheCoverHidesComesByItsFirstTimer();
     void musicStartsAfterASecondAndRepeats();
     void musicButtonSwitchesOffAndOn();
@@ -97,11 +99,26 @@ void TestMenu::coverOpensIn116Steps()
     for (QLabel* quarter : menu.Quarter)
         QVERIFY(quarter->isHidden());
     QVERIFY(!menu.Timer2.isActive());
+    // The pieces are let go once the cover has gone.
+    for (int q = 0; q < 4; ++q)
+        QVERIFY((q == 0 ? menu.Quarter[q] : menu.Picture1[q])->pixmap().isNull());
+}
+
+void TestMenu::coverPiecesShowTheCoverPicture()
+{
+    // The build bakes the cover into pixels; put together again, the pieces
+    // are the picture as a decoder reads it.
+    const QImage cover = QImage(LORVANTA_DATA_DIR "/art/cover.jpg").convertToFormat(QImage::Format_RGB32);
+    const std::array<QImage, 4> pieces = readCoverPieces();
+    for (int q = 0; q < 4; ++q) {
+        QCOMPARE(pieces[q].size(), coverPieceSize(q));
+        QCOMPARE(pieces[q].convertToFormat(QImage::Format_RGB32), cover.copy(QRect(QuarterStart[q], coverPieceSize(q))));
+    }
 }
 
 void TestMenu::whatTheCoverHidesComesByItsFirstTimer()
 {
-    // Start-up decodes only the cover; the picture behind it and the
+    // Start-up shows only the cover; the picture behind it and the
     // windows' icon follow the first frame, and Timer1 at the latest.
     Menu& menu = startedMenu();
     for (int q = 0; q < 4; ++q)
