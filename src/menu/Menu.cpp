@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int PanelWidth = 929;
-constexpr int PanelHeight = 687;
-
 }  // namespace
 
 Menu::Menu(App& app)
@@ -34,7 +31,7 @@ Menu::Menu(App& app)
     setBackgroundColour(this, Qt::white);
 
     Background = new QLabel(this);
-    Background->resize(PanelWidth, PanelHeight);
+    Background->resize(MenuPictureSize);
     setBackgroundColour(Background, Qt::white);
 
     buildButtons();
@@ -83,7 +80,7 @@ void Menu::finishStartUp()
     if (startUpFinished_)
         return;
     startUpFinished_ = true;
-    Background->setPixmap(QPixmap::fromImage(readMenuPicture()));
+    Background->setPixmap(QPixmap::fromImage(readMenuPicture(devicePixelRatioF())));
     std::vector<std::pair<QFont, QString>> captions;
     for (const QPushButton* button : Background->findChildren<QPushButton*>())
         captions.emplace_back(button->font(), button->text());

@@ -3,6 +3,7 @@
 
 #include "core/BakedPixels.h"
 
+#include <QImageReader>
 #include <QResource>
 
 QSize coverPieceSize(int quarter)
@@ -19,7 +20,13 @@ std::array<QImage, 4> readCoverPieces()
     return pieces;
 }
 
-QImage readMenuPicture()
+QImage readMenuPicture(qreal scale)
 {
-    return QImage(":/art/menu.jpg");
+    const int made = scale <= 1 ? 1 : scale <= 2 ? 2 : 3;
+    QImageReader reader(made == 1 ? QStringLiteral(":/art/menu.jpg") : QStringLiteral(":/art/menu@%1x.jpg").arg(made));
+    if (scale != made)
+        reader.setScaledSize((QSizeF(MenuPictureSize) * scale).toSize());
+    QImage picture = reader.read();
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }

@@ -21,6 +21,8 @@ private slots:
     void buttons();
     void coverOpensIn116Steps();
     void coverPiecesShowTheCoverPicture();
+    void menuPictureInTheScreensPixels_data();
+    void menuPictureInTheScreensPixels();
     void whatTheCoverHidesComesByItsFirstTimer();
     void musicStartsAfterASecondAndRepeats();
     void musicButtonSwitchesOffAndOn();
@@ -114,6 +116,29 @@ void TestMenu::coverPiecesShowTheCoverPicture()
         QCOMPARE(pieces[q].size(), coverPieceSize(q));
         QCOMPARE(pieces[q].convertToFormat(QImage::Format_RGB32), cover.copy(QRect(QuarterStart[q], coverPieceSize(q))));
     }
+}
+
+void TestMenu::menuPictureInTheScreensPixels_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("madeAt");  // the picture it is read from, as it is, where one fits
+    QTest::newRow("1x") << 1.0 << "menu.jpg";
+    QTest::newRow("1.5x") << 1.5 << "";
+    QTest::newRow("2x") << 2.0 << "menu@2x.jpg";
+    QTest::newRow("3x") << 3.0 << "menu@3x.jpg";
+    QTest::newRow("4x") << 4.0 << "";
+}
+
+void TestMenu::menuPictureInTheScreensPixels()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QString, madeAt);
+    const QImage picture = readMenuPicture(scale);
+    QCOMPARE(picture.devicePixelRatio(), scale);
+    QCOMPARE(picture.size(), (QSizeF(929, 687) * scale).toSize());
+    if (!madeAt.isEmpty())
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
+                 QImage(LORVANTA_DATA_DIR "/art/" + madeAt).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestMenu::whatTheCoverHidesComesByItsFirstTimer()
