@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes Lorvanta's own artwork under data/art/: the menu picture, the cover and the icon.
 
+The menu picture is also made at two and three times its size (menu@2x.jpg,
+menu@3x.jpg), so that the name and the collage stay sharp on a scaled screen.
+
     /usr/bin/python3 tools/make_art.py [--words data/Words_s.txt] [--out data/art]
 
 The menu picture and the cover show emoji of words of the master list, taken
@@ -24,6 +27,7 @@ from sound import wordlist
 ROOT = Path(__file__).resolve().parent.parent
 MENU_SIZE, COVER_SIZE = (929, 687), (928, 686)
 ICON_SIZES = (16, 24, 32, 48, 64, 128)
+MENU_SCALES = (2, 3)
 NAME = "Lorvanta"
 MOTTO = "¡Aprende español jugando!"
 WHITE = (255, 255, 255)
@@ -68,14 +72,17 @@ def main() -> int:
         sys.exit("not in the word list:\n  " + "\n  ".join(unknown))
 
     out = options.out
-    written = write_if_changed(out / "menu.jpg", menu().jpeg())
+    menu_picture = menu()
+    written = write_if_changed(out / "menu.jpg", menu_picture.jpeg())
+    for scale in MENU_SCALES:
+        written += write_if_changed(out / f"menu@{scale}x.jpg", menu_picture.jpeg(scale))
     written += write_if_changed(out / "cover.jpg", cover().jpeg())
     mark, small_mark = icon_mark(), small_icon_mark()
     written += write_if_changed(out / "icon.png", mark.png())
     for size in ICON_SIZES:
         picture = small_mark if size <= SMALL_ICON else mark
         written += write_if_changed(out / f"icon-{size}.png", picture.png(size=(size, size)))
-    print(f"artwork: {written} written, {3 + len(ICON_SIZES) - written} unchanged")
+    print(f"artwork: {written} written, {3 + len(MENU_SCALES) + len(ICON_SIZES) - written} unchanged")
     return 0
 
 

@@ -7,6 +7,9 @@
 "blue.jpg" and "red.jpg": the tiles of a square or card won by player A or B;
 "question_mark.jpg": the hidden picture of the guessing game;
 "santa fe stucco.bmp": the back of a card and the empty square.
+The tiles and the question mark are drawn again at twice the size, as
+"<name>@2x.jpg", for screens that show the program at a larger scale; the
+stucco is a fine noise that loses nothing when it is enlarged.
 The same run always gives the same bytes (the stucco's noise has a fixed seed).
 """
 
@@ -30,9 +33,10 @@ def main() -> None:
     parser.add_argument("--out", type=Path, default=ROOT / "data" / "Pictures")
     out = parser.parse_args().out
     out.mkdir(parents=True, exist_ok=True)
-    for name, colour in PLAYER_COLOURS.items():
-        save(tile(colour), out / name, "JPEG", **JPEG)
-    save(question_mark(), out / "question_mark.jpg", "JPEG", **JPEG)
+    for scale, mark in ((1, ""), (2, "@2x")):
+        for name, colour in PLAYER_COLOURS.items():
+            save(tile(colour, scale), out / name.replace(".jpg", mark + ".jpg"), "JPEG", **JPEG)
+        save(question_mark(scale), out / f"question_mark{mark}.jpg", "JPEG", **JPEG)
     save(stucco(), out / "santa fe stucco.bmp", "BMP")
 
 
@@ -51,45 +55,53 @@ def shade(colour: tuple[int, int, int], amount: float) -> tuple[int, ...]:
     return tuple(round(c + (target - c) * abs(amount)) for c in colour)
 
 
-def tile(colour: tuple[int, int, int]) -> Image.Image:
+def scaled(scale: int) -> tuple[int, int]:
+    """The pictures' size at `scale` times their own."""
+    return SIZE[0] * scale, SIZE[1] * scale
+
+
+def tile(colour: tuple[int, int, int], scale: int) -> Image.Image:
     """A flat tile of the player's colour with a soft bevel: lit from the top left."""
-    image = Image.new("RGB", SIZE, colour)
+    size = scaled(scale)
+    image = Image.new("RGB", size, colour)
     draw = ImageDraw.Draw(image)
-    width, height = SIZE
-    bevel = 10
+    width, height = size
+    bevel = 10 * scale
     draw.polygon([(0, 0), (width, 0), (width - bevel, bevel), (bevel, bevel),
                   (bevel, height - bevel), (0, height)], fill=shade(colour, 0.35))
     draw.polygon([(width, height), (0, height), (bevel, height - bevel),
                   (width - bevel, height - bevel), (width - bevel, bevel), (width, 0)],
                  fill=shade(colour, -0.35))
     # A faint sheen across the upper face, as on a glazed tile.
-    sheen = Image.new("L", SIZE, 0)
-    ImageDraw.Draw(sheen).ellipse((-60, -150, width + 60, height // 2), fill=40)
-    sheen = sheen.filter(ImageFilter.GaussianBlur(18))
-    face = Image.new("L", SIZE, 0)
+    sheen = Image.new("L", size, 0)
+    ImageDraw.Draw(sheen).ellipse((-60 * scale, -150 * scale, width + 60 * scale, height // 2), fill=40)
+    sheen = sheen.filter(ImageFilter.GaussianBlur(18 * scale))
+    face = Image.new("L", size, 0)
     ImageDraw.Draw(face).rectangle((bevel, bevel, width - bevel - 1, height - bevel - 1), fill=255)
     sheen = ImageChops.multiply(sheen, face)
-    return Image.composite(Image.new("RGB", SIZE, "white"), image, sheen)
+    return Image.composite(Image.new("RGB", size, "white"), image, sheen)
 
 
-def question_mark() -> Image.Image:
+def question_mark(scale: int) -> Image.Image:
     """A big, round, friendly question mark on a warm card."""
-    image = Image.new("RGB", SIZE, (255, 246, 214))
-    width, height = SIZE
+    size = scaled(scale)
+    image = Image.new("RGB", size, (255, 246, 214))
+    width, height = size
     glyph = "?"
-    font = ImageFont.truetype(str(FONT), 170)
+    font = ImageFont.truetype(str(FONT), 170 * scale)
     left, top, right, bottom = font.getbbox(glyph)
     x = (width - (right - left)) // 2 - left
     y = (height - (bottom - top)) // 2 - top
-    shadow = Image.new("L", SIZE, 0)
-    ImageDraw.Draw(shadow).text((x + 6, y + 6), glyph, font=font, fill=110)
-    shadow = shadow.filter(ImageFilter.GaussianBlur(5))
-    image = Image.composite(Image.new("RGB", SIZE, (150, 110, 40)), image, shadow)
+    shadow = Image.new("L", size, 0)
+    ImageDraw.Draw(shadow).text((x + 6 * scale, y + 6 * scale), glyph, font=font, fill=110)
+    shadow = shadow.filter(ImageFilter.GaussianBlur(5 * scale))
+    image = Image.composite(Image.new("RGB", size, (150, 110, 40)), image, shadow)
     draw = ImageDraw.Draw(image)
     draw.text((x, y), glyph, font=font, fill=(255, 140, 26),
-              stroke_width=5, stroke_fill=(214, 90, 0))
-    draw.rounded_rectangle((3, 3, width - 4, height - 4), radius=18,
-                           outline=(255, 196, 92), width=5)
+              stroke_width=5 * scale, stroke_fill=(214, 90, 0))
+    edge = 3 * scale
+    draw.rounded_rectangle((edge, edge, width - 1 - edge, height - 1 - edge), radius=18 * scale,
+                           outline=(255, 196, 92), width=5 * scale)
     return image
 
 

@@ -270,6 +270,7 @@ int main(int argc, char* argv[])
     const std::string scratch = useScratchHome("bench_open_window");
     if (scratch.empty())
         return 2;
+    useInterfaceScale("1");  // the places it clicks are the windows' own at 1x
 
     ScreenWatch screen;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;

@@ -49,6 +49,11 @@ std::string useScratchHome(const std::string& bench)
     return scratch;
 }
 
+void useInterfaceScale(const std::string& scale)
+{
+    setenv("QT_SCALE_FACTOR", scale.c_str(), 1);
+}
+
 namespace {
 
 // A counter of the processor time of a process and of every thread it starts,

@@ -23,6 +23,11 @@ std::string loadAverage();
 // the benchmark stay out of the figures. Gives the folder, for the benchmark to
 // remove at its end; "" (said on stderr) when it cannot be made.
 std::string useScratchHome(const std::string& bench);
+// Starts the programs from now on at the interface scale given (Qt's
+// QT_SCALE_FACTOR, which the program keeps when it is set), so that the
+// program and its baseline draw the same pixels: left to itself, the program
+// would fit the screen (1.5 on a 1080p screen) while the baseline draws at 1.
+void useInterfaceScale(const std::string& scale);
 
 // A program started by the benchmark, ended with it.
 class Launched {

@@ -5,15 +5,18 @@
 // measured in the same run. Launches alternate between the two, so that a
 // busy machine weighs on both alike; prints the medians and their ratios.
 // With --busy a second process keeps one core busy all the while, as an
-// updater would on a classroom PC.
+// updater would on a classroom PC. Both draw at the interface scale given by
+// --scale (1 unless given), with settings of their own.
 //
-//   bench_startup [--busy] <program> <baseline> [runs]   (on an X display, e.g. Xvfb)
+//   bench_startup [--busy] [--scale=N] <program> <baseline> [runs]   (on an X display, e.g. Xvfb)
 #include "screen/ScreenWatch.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -64,18 +67,29 @@ void printRatio(const char* what, const char* unit, const std::vector<double>& b
 int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it comes
-    const bool busy = argc > 1 && std::strcmp(argv[1], "--busy") == 0;
-    if (busy) {
-        --argc;
-        ++argv;
-    }
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_startup [--busy] <program> <baseline> [runs]\n");
+    const auto usage = [] {
+        std::fprintf(stderr, "usage: bench_startup [--busy] [--scale=N] <program> <baseline> [runs]\n");
         return 2;
+    };
+    bool busy = false;
+    std::string scale = "1";
+    for (; argc > 1 && std::strncmp(argv[1], "--", 2) == 0; --argc, ++argv) {
+        if (std::strcmp(argv[1], "--busy") == 0)
+            busy = true;
+        else if (std::strncmp(argv[1], "--scale=", 8) == 0)
+            scale = argv[1] + 8;
+        else
+            return usage();
     }
+    if (argc < 3)
+        return usage();
     ScreenWatch screen;
+    const std::string scratch = useScratchHome("bench_startup");
+    if (scratch.empty())
+        return 2;
+    useInterfaceScale(scale);
     const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
-    std::printf("%s%s\n", loadAverage().c_str(), busy ? ", one core kept busy" : "");
+    std::printf("%s, scale %s%s\n", loadAverage().c_str(), scale.c_str(), busy ? ", one core kept busy" : "");
     const std::unique_ptr<BusyCore> busyCore = busy ? std::make_unique<BusyCore>() : nullptr;
     Figures program, baseline;
     for (int run = 0; run < runs; ++run) {
@@ -94,5 +108,6 @@ int main(int argc, char* argv[])
     printRatio("first frame painted:", "ms", baseline.paintedMs, program.paintedMs);
     printRatio("processor time by then:", "ms", baseline.busyMs, program.busyMs);
     printRatio("resident after 2 s:", "MiB", baseline.residentMiB, program.residentMiB);
+    std::filesystem::remove_all(scratch);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "dialogs/WinGame.h"
 #include "dialogs/WinPoints.h"
 #include "app/GameWindow.h"
+#include "core/InterfaceScale.h"
 #include "games/GameWindows.h"
 #include "help/Help.h"
 #include "menu/Menu.h"
@@ -41,6 +42,7 @@ App::App(const QString& appFolder, Clock& clock, Random& random, SoundPlayer& pl
       microphone_(microphone),
       modal_(modal),
       settings_(settings),
+      pictures_(interfaceScale()),
       wordSets_(state_, random_, pictures_, *this),
       speech_(speechCacheFolder()),
       ownTopicsFolder_(defaultOwnTopicsFolder()),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InterfaceScale.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,4 +29,10 @@ std::optional<double> scaleFromText(const QString& text)
     if (!ok || scale < Smallest || scale > Largest)
         return std::nullopt;
     return scale;
+}
+
+double interfaceScale()
+{
+    const auto* screens = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+    return screens ? screens->devicePixelRatio() : 1.0;
 }

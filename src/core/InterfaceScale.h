@@ -16,5 +16,9 @@ inline constexpr QSize MainWindowSize(934, 704);
 // smaller than the window keeps 1x too.
 double fittingScale(QSize available);
 
+// The factor the running application draws its windows at (its screens'
+// device pixel ratio); 1 without a graphical application, as in rule tests.
+double interfaceScale();
+
 // A --scale value: a number from 1 to 4; nothing for anything else.
 std::optional<double> scaleFromText(const QString& text);

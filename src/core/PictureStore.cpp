@@ -28,18 +28,39 @@ private:
     QtMessageHandler previous_;
 };
 
-// The size to decode a picture of `stored` size at, so that once turned
-// upright it fits LargestPictureShown.
-QSize decodingSize(QSize stored, QImageIOHandler::Transformations turn)
+// The file beside `path` that holds the same picture at twice its size:
+// "coche1@2x.jpg" beside "coche1.jpg".
+QString doubleSizePath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.isEmpty() ? path + "@2x" : path.chopped(suffix.size() + 1) + "@2x." + suffix;
+}
+
+// How to decode a picture of `stored` pixels, `ratio` of them to one of the
+// ordinary picture's: at the size that, turned upright, fits
+// LargestPictureShown times `scale` (never more than it has), and with the
+// device pixel ratio that makes it as large as it is shown.
+struct Decoding {
+    QSize pixels;
+    double ratio;
+};
+Decoding decoding(QSize stored, double ratio, double scale, QImageIOHandler::Transformations turn)
 {
     const bool sideways = turn & QImageIOHandler::TransformationRotate90;
     const QSize box = sideways ? LargestPictureShown.transposed() : LargestPictureShown;
-    if (stored.width() <= box.width() && stored.height() <= box.height())
-        return stored;
-    return stored.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QSize shown = (QSizeF(stored) / ratio).toSize();
+    if (shown.width() > box.width() || shown.height() > box.height())
+        shown = shown.scaled(box, Qt::KeepAspectRatio);
+    shown = shown.expandedTo(QSize(1, 1));
+    const QSize sharp = (QSizeF(shown) * scale).toSize();
+    if (sharp.width() <= stored.width() && sharp.height() <= stored.height())
+        return {sharp, scale};
+    return {stored, double(stored.width()) / shown.width()};
 }
 
-PictureRead readPicture(const QString& path)
+// Reads the file at path, whose pixels are `ratio` to one of the ordinary
+// picture's.
+PictureRead readFile(const QString& path, double ratio, double scale)
 {
     QFile file;
     if (!openRegularFile(file, path))
@@ -49,19 +70,37 @@ PictureRead readPicture(const QString& path)
     reader.setDecideFormatFromContent(true);  // a .jpg that is really a BMP still loads
     reader.setAutoTransform(true);
     const QSize stored = reader.size();  // from the file's header alone
+    Decoding decode{stored, ratio};
     if (stored.isValid()) {
         if (qint64(stored.width()) * stored.height() > MaxPicturePixels)
             return {{}, PictureRead::TooLarge, stored};
-        reader.setScaledSize(decodingSize(stored, reader.transformation()));
+        decode = decoding(stored, ratio, scale, reader.transformation());
+        reader.setScaledSize(decode.pixels);
     }
     QImage image = reader.read();
-    const PictureRead::Problem problem = image.isNull() ? PictureRead::Unreadable : PictureRead::None;
-    return {std::move(image), problem, stored};
+    if (image.isNull())
+        return {{}, PictureRead::Unreadable, stored};
+    if (decode.ratio != 1)
+        image.setDevicePixelRatio(decode.ratio);
+    return {std::move(image), PictureRead::None, stored};
+}
+
+// The picture at path, from its double-size file where the scale is above 1
+// and that file reads, else from its own.
+PictureRead readPicture(const QString& path, double scale)
+{
+    if (scale > 1) {
+        PictureRead sharp = readFile(doubleSizePath(path), 2, scale);
+        if (sharp.problem == PictureRead::None)
+            return sharp;
+    }
+    return readFile(path, 1, scale);
 }
 
 }  // namespace
 
-PictureStore::PictureStore()
+PictureStore::PictureStore(double scale)
+    : scale_(scale)
 {
     cache_.setMaxCost(CacheBytes);
     // What one decode may allocate for its picture, in megabytes: a picture
@@ -78,7 +117,7 @@ QImage PictureStore::picture(const QString& path)
 
 QImage PictureStore::reload(const QString& path)
 {
-    const QImage image = readPicture(path).image;
+    const QImage image = readPicture(path, scale_).image;
     keep(path, image);
     return image;
 }
@@ -89,7 +128,7 @@ std::vector<PictureRead> PictureStore::reloadOffThread(const QStringList& paths)
     QEventLoop waiting;
     std::thread reader([&] {
         for (qsizetype i = 0; i < paths.size(); ++i)
-            reads[i] = readPicture(paths[i]);
+            reads[i] = readPicture(paths[i], scale_);
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
     // Without an application there is no loop to keep going: the join waits.

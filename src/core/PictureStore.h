@@ -31,9 +31,17 @@ struct PictureRead {
 // such as a teacher's phone photo, is decoded straight to the size that fits
 // LargestPictureShown, upright as the camera meant it. A file that cannot be
 // read as a picture gives a null image.
+//
+// The interface may be drawn at a scale above 1 (see InterfaceScale.h). Then
+// each picture comes from the best file there is: "name@2x.jpg" beside
+// "name.jpg" where it exists (the built-in pictures all have one), decoded at
+// the size shown times the scale where it is larger, and given that scale as
+// its device pixel ratio, so that widgets lay it out at the size of the
+// ordinary picture and draw it pixel for pixel. At scale 1 only the ordinary
+// file is read.
 class PictureStore {
 public:
-    PictureStore();
+    explicit PictureStore(double scale = 1.0);
     // The picture at path, from memory when it was read before.
     QImage picture(const QString& path);
     // Reads the picture from disk again, whatever was kept.
@@ -46,5 +54,6 @@ public:
 private:
     void keep(const QString& path, const QImage& image);
 
+    double scale_;
     QCache<QString, QImage> cache_;
 };

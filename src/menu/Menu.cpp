@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int PanelWidth = 929;
-constexpr int PanelHeight = 687;
-
 }  // namespace
 
 Menu::Menu(App& app)
@@ -28,21 +25,18 @@ Menu::Menu(App& app)
       MusicTimer(app.clock(), 500, [this] { MusicTimerTick(); }),
       app_(app)
 {
-    // Decoding the cover is most of the work before the first frame: it runs
-    // on a thread of its own while the window is built.
-    std::future<std::array<QImage, 4>> cover = std::async(std::launch::async, readCoverPieces);
     setWindowTitle("Lorvanta");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setBackgroundColour(this, Qt::white);
 
     Background = new QLabel(this);
-    Background->resize(PanelWidth, PanelHeight);
+    Background->resize(MenuPictureSize);
     setBackgroundColour(Background, Qt::white);
 
     buildButtons();
     buildCover();
-    showCover(cover.get());
+    showCover(readCoverPieces());
     placeMainWindow(*this, 934, 704);
 }
 
@@ -86,7 +80,7 @@ void Menu::finishStartUp()
     if (startUpFinished_)
         return;
     startUpFinished_ = true;
-    Background->setPixmap(QPixmap::fromImage(readMenuPicture()));
+    Background->setPixmap(QPixmap::fromImage(readMenuPicture(devicePixelRatioF())));
     std::vector<std::pair<QFont, QString>> captions;
     for (const QPushButton* button : Background->findChildren<QPushButton*>())
         captions.emplace_back(button->font(), button->text());
@@ -115,6 +109,14 @@ void Menu::showCover(std::array<QImage, 4> pieces)
 {
     for (int q = 0; q < 4; ++q)
         (q == 0 ? Quarter[q] : Picture1[q])->setPixmap(QPixmap::fromImage(std::move(pieces[q])));
+}
+
+// The cover is shown once: its pieces, a picture the size of the window, are
+// let go once it has opened.
+void Menu::releaseCover()
+{
+    for (int q = 0; q < 4; ++q)
+        (q == 0 ? Quarter[q] : Picture1[q])->clear();
 }
 
 void Menu::paintEvent(QPaintEvent* event)
@@ -179,6 +181,7 @@ void Menu::Timer2Tick()
         for (QLabel* quarter : Quarter)
             quarter->hide();
         Timer2.stop();
+        releaseCover();
     }
 }
 

@@ -54,6 +54,7 @@ private:
     void buildButtons();
     void buildCover();
     void showCover(std::array<QImage, 4> pieces);
+    void releaseCover();
     void finishStartUp();
     void Timer1Tick();
     void Timer2Tick();

@@ -14,9 +14,13 @@ inline constexpr std::array<QPoint, 4> QuarterStart{{{0, 0}, {464, 0}, {0, 343},
 
 QSize coverPieceSize(int quarter);
 
-// The cover picture, decoded and cut into its four pieces. It touches no
-// widget, so it may run on a thread of its own while the window is built.
+// The cover picture, cut into its four pieces. It is kept as the build baked
+// it, the pixels as they lie in memory: nothing to decode.
 std::array<QImage, 4> readCoverPieces();
 
-// The picture behind the buttons, which the cover hides at first.
-QImage readMenuPicture();
+// The picture behind the buttons, which the cover hides at first, in the
+// screen's pixels at the interface's `scale`: read from the picture made at
+// that size, or the next larger one, so that its name and pictures stay
+// sharp (drawn up from a smaller one, they would be soft).
+inline constexpr QSize MenuPictureSize(929, 687);
+QImage readMenuPicture(qreal scale);

@@ -16,10 +16,11 @@ namespace {
 // A picture of the given size, saved at path; `turn` is the orientation a
 // camera writes beside the picture.
 void writePicture(const QString& path, QSize size, const char* format = "JPG",
-                  QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone)
+                  QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone,
+                  const QColor& colour = Qt::darkCyan)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
+    image.fill(colour);
     QImageWriter writer(path, format);
     writer.setTransformation(turn);
     QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
@@ -35,6 +36,8 @@ class TestPictures : public QObject {
 private slots:
     void fitsTheLargestFrame_data();
     void fitsTheLargestFrame();
+    void sharpAtTheInterfaceScale_data();
+    void sharpAtTheInterfaceScale();
     void pictureAboveTheDecodersMemoryLimit();
     void keptInMemoryOnceRead();
     void damagedPictureLogsNothing();
@@ -74,6 +77,56 @@ void TestPictures::fitsTheLargestFrame()
     writePicture(path, stored, format, QImageIOHandler::Transformations(turn));
     PictureStore store;
     QCOMPARE(store.picture(path).size(), shown);
+}
+
+void TestPictures::sharpAtTheInterfaceScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QByteArray>("doubleSize");  // what lies in "name@2x.jpg"
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("fromDoubleSize");
+    const QSize own(250, 180);
+    QTest::newRow("1: the ordinary file alone") << 1.0 << own << QByteArray("500x360") << own << 1.0 << false;
+    QTest::newRow("2: the double-size file") << 2.0 << own << QByteArray("500x360") << QSize(500, 360) << 2.0 << true;
+    QTest::newRow("1.5: it, at the size shown") << 1.5 << own << QByteArray("500x360") << QSize(375, 270) << 1.5 << true;
+    QTest::newRow("3: it, never enlarged") << 3.0 << own << QByteArray("500x360") << QSize(500, 360) << 2.0 << true;
+    QTest::newRow("2: none beside it") << 2.0 << own << QByteArray() << own << 1.0 << false;
+    QTest::newRow("2: a damaged one beside it") << 2.0 << own << QByteArray("damaged") << own << 1.0 << false;
+    QTest::newRow("2: a phone photo") << 2.0 << QSize(4000, 3000) << QByteArray() << QSize(480, 360) << 2.0 << false;
+    QTest::newRow("1.5: a photo a little larger") << 1.5 << QSize(300, 216) << QByteArray() << QSize(300, 216) << 1.2
+                                                  << false;
+}
+
+// Above scale 1 a picture comes in as many pixels as it covers on the
+// screen, where a file has them, and still lays out at its ordinary size.
+void TestPictures::sharpAtTheInterfaceScale()
+{
+    QFETCH(double, scale);
+    QFETCH(QSize, stored);
+    QFETCH(QByteArray, doubleSize);
+    QFETCH(QSize, pixels);
+    QFETCH(double, ratio);
+    QFETCH(bool, fromDoubleSize);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("coche1.jpg");
+    writePicture(path, stored);
+    const QString twice = folder.filePath("coche1@2x.jpg");
+    if (doubleSize == "damaged") {
+        QFile file(twice);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no picture");
+    } else if (!doubleSize.isEmpty()) {
+        writePicture(twice, QSize(500, 360), "JPG", QImageIOHandler::TransformationNone, Qt::red);
+    }
+    PictureStore store(scale);
+    const QImage image = store.picture(path);
+    QCOMPARE(image.size(), pixels);
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    const QSize shown = stored.boundedTo(stored.scaled(LargestPictureShown, Qt::KeepAspectRatio));
+    QCOMPARE(image.deviceIndependentSize().toSize(), shown);
+    QCOMPARE(qRed(image.pixel(image.rect().center())) > 128, fromDoubleSize);
 }
 
 void TestPictures::pictureAboveTheDecodersMemoryLimit()

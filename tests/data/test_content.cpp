@@ -349,7 +349,11 @@ void TestContent::boardPicturesAndArtwork_data()
     QTest::addColumn<QSize>("size");
     for (const char* name : {"blue.jpg", "red.jpg", "question_mark.jpg", "santa fe stucco.bmp"})
         QTest::newRow(name) << "Pictures/" + QString(name) << WordPictureSize;
+    for (const char* name : {"blue", "red", "question_mark"})
+        QTest::newRow(name) << "Pictures/" + QString(name) + DoubleSizeMark + ".jpg" << WordPictureSize * 2;
     QTest::newRow("menu picture") << "art/menu.jpg" << QSize(929, 687);
+    QTest::newRow("menu picture at 2x") << "art/menu@2x.jpg" << QSize(1858, 1374);
+    QTest::newRow("menu picture at 3x") << "art/menu@3x.jpg" << QSize(2787, 2061);
     QTest::newRow("cover") << "art/cover.jpg" << QSize(928, 686);
     QTest::newRow("icon") << "art/icon.png" << QSize(256, 256);
 }

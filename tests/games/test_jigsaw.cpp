@@ -156,7 +156,7 @@ void TestJigsaw::wholeGame()
             finishAnswer(j);
         }
         QCOMPARE(j.TextBox->text(), j.AnswerText);
-        QVERIFY(!j.PictureBox->Jigsaw->isHidden());
+        QVERIFY(j.PictureBox->linesShown());
         QCOMPARE(openPieces(*j.PictureBox), PieceCount);
         const QString recording = QString("%1%2.wav").arg(t_->state().TopicStem).arg(j.WordNumber);
         QCOMPARE(t_->player.fileNames().last(), recording);
@@ -255,7 +255,7 @@ void TestJigsaw::wrongAnswerKeepsTheRightLettersAndOpensAPiece()
     QVERIFY(j.PictureBox->isCovered(7));
     t_->clock.advance(1);
     QVERIFY(!j.PictureBox->isCovered(7));
-    QVERIFY(!j.PictureBox->Piece[7]->isHidden());
+    QVERIFY(j.PictureBox->outlineShown(7));
     QCOMPARE(openPieces(*j.PictureBox), 3);
     QVERIFY(t_->state().InputReady);
     QCOMPARE(j.TextBox->cursorPosition(), 4);

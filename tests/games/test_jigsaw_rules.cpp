@@ -13,6 +13,8 @@ class TestJigsawRules : public QObject {
 private slots:
     void coversHideEveryPixelOnce();
     void outlinesFollowThePieces();
+    void layersKeepTheirPixels_data();
+    void layersKeepTheirPixels();
     void openingBox_data();
     void openingBox();
     void typing_data();
@@ -26,6 +28,15 @@ private slots:
 
 namespace {
 
+// The layer's pixel at x, y of the picture's device pixels; transparent
+// outside the layer.
+QRgb pixelAt(const PieceLayer& layer, int x, int y)
+{
+    const QPoint p = QPoint(x, y) - layer.at;
+    return layer.image.rect().contains(p) ? layer.image.pixel(p) : qRgba(0, 0, 0, 0);
+}
+
+bool covers(const PieceLayer& layer, int x, int y) { return qAlpha(pixelAt(layer, x, y)) != 0; }
 bool covers(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) != 0; }
 
 }  // namespace
@@ -46,7 +57,7 @@ void TestJigsawRules::coversHideEveryPixelOnce()
                 ++under;
                 ++area[i];
                 QVERIFY2(pieceBounds(i).contains(x, y), qPrintable(QString("piece %1 at %2,%3").arg(i).arg(x).arg(y)));
-                QCOMPARE(images.covers[i].pixel(x, y), CoverColour.rgb());
+                QCOMPARE(pixelAt(images.covers[i], x, y), CoverColour.rgb());
             }
             QVERIFY2(under == 1, qPrintable(QString("%1 covers at %2,%3").arg(under).arg(x).arg(y)));
         }
@@ -68,7 +79,7 @@ void TestJigsawRules::outlinesFollowThePieces()
             for (int x = 0; x < JigsawPictureSize.width(); ++x)
                 if (covers(images.outlines[i], x, y)) {
                     QVERIFY(covers(images.covers[i], x, y));
-                    QCOMPARE(images.outlines[i].pixel(x, y), qRgb(0, 0, 0));
+                    QCOMPARE(pixelAt(images.outlines[i], x, y), qRgb(0, 0, 0));
                     ++inside;
                 }
         QVERIFY(inside > 2 * (pieceBounds(i).width() + pieceBounds(i).height()) / 2);
@@ -80,6 +91,41 @@ void TestJigsawRules::outlinesFollowThePieces()
             lines += covers(images.jigsaw, x, y) ? 1 : 0;
         QCOMPARE(lines, 1);
     }
+}
+
+void TestJigsawRules::layersKeepTheirPixels_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+// The layers at each scale, pixel for pixel as the jigsaw has always drawn
+// them. The fixture holds, for each device pixel, the piece that covers it
+// (red; 255 for none), whether that piece's outline is drawn there (green)
+// and whether the jigsaw's lines are (blue).
+void TestJigsawRules::layersKeepTheirPixels()
+{
+    QFETCH(double, scale);
+    const QImage expected(QString(JIGSAW_FIXTURES "/jigsaw-layers-%1.png").arg(int(scale * 10)));
+    QVERIFY(!expected.isNull());
+    const JigsawImages images = jigsawImagesAt(scale);
+    QCOMPARE(images.jigsaw.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            int piece = 255;
+            int outline = 0;
+            for (int i = 0; i < PieceCount; ++i) {
+                if (covers(images.covers[i], x, y))
+                    piece = i;
+                if (covers(images.outlines[i], x, y))
+                    outline = 255;
+            }
+            const QRgb seen = qRgb(piece, outline, covers(images.jigsaw, x, y) ? 255 : 0);
+            if (seen != expected.pixel(x, y))
+                QFAIL(qPrintable(QString("at %1,%2: %3 for %4").arg(x).arg(y).arg(seen, 0, 16).arg(expected.pixel(x, y), 0, 16)));
+        }
 }
 
 void TestJigsawRules::openingBox_data()

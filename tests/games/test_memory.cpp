@@ -9,6 +9,7 @@
 #include "dialogs/WinGame.h"
 #include "games/frame/ClickLabel.h"
 #include "games/frame/Placeholder.h"
+#include "games/frame/Squeezed.h"
 #include "games/memory/Memory.h"
 
 #include <QPushButton>
@@ -404,7 +405,7 @@ void TestMemory::cardsShowTheSecondPictureOrThePlaceholder()
     QCOMPARE(shownColour(m.PictureBox[1]), GameFixture::wordColour(1));
     QVERIFY(t_->player.played.last().endsWith("/Sounds/fix/fix1.wav"));
     click(m, 8);  // word 8 has no picture at all
-    QCOMPARE(m.PictureBox[8]->pixmap().toImage(), placeholderPicture(QSize(250, 180)));
+    QCOMPARE(m.PictureBox[8]->pixmap().toImage(), squeezedInto(placeholderPicture(QSize(250, 180)), *m.PictureBox[8]).toImage());
     QVERIFY(t_->player.played.last().endsWith("/Sounds/fix/fix8.wav"));
 }
 

@@ -2,6 +2,7 @@
 // The menu on the virtual clock: the opening cover, the music and its switch,
 // the way out.
 #include "menu/Menu.h"
+#include "menu/MenuArt.h"
 #include "support/TestApp.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@ private slots:
     void buttons_data();
     void buttons();
     void coverOpensIn116Steps();
+    void coverPiecesShowTheCoverPicture();
+    void menuPictureInTheScreensPixels_data();
+    void menuPictureInTheScreensPixels();
     void whatTheCoverHidesComesByItsFirstTimer();
     void musicStartsAfterASecondAndRepeats();
     void musicButtonSwitchesOffAndOn();
@@ -97,11 +101,49 @@ void TestMenu::coverOpensIn116Steps()
     for (QLabel* quarter : menu.Quarter)
         QVERIFY(quarter->isHidden());
     QVERIFY(!menu.Timer2.isActive());
+    // The pieces are let go once the cover has gone.
+    for (int q = 0; q < 4; ++q)
+        QVERIFY((q == 0 ? menu.Quarter[q] : menu.Picture1[q])->pixmap().isNull());
+}
+
+void TestMenu::coverPiecesShowTheCoverPicture()
+{
+    // The build bakes the cover into pixels; put together again, the pieces
+    // are the picture as a decoder reads it.
+    const QImage cover = QImage(LORVANTA_DATA_DIR "/art/cover.jpg").convertToFormat(QImage::Format_RGB32);
+    const std::array<QImage, 4> pieces = readCoverPieces();
+    for (int q = 0; q < 4; ++q) {
+        QCOMPARE(pieces[q].size(), coverPieceSize(q));
+        QCOMPARE(pieces[q].convertToFormat(QImage::Format_RGB32), cover.copy(QRect(QuarterStart[q], coverPieceSize(q))));
+    }
+}
+
+void TestMenu::menuPictureInTheScreensPixels_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("madeAt");  // the picture it is read from, as it is, where one fits
+    QTest::newRow("1x") << 1.0 << "menu.jpg";
+    QTest::newRow("1.5x") << 1.5 << "";
+    QTest::newRow("2x") << 2.0 << "menu@2x.jpg";
+    QTest::newRow("3x") << 3.0 << "menu@3x.jpg";
+    QTest::newRow("4x") << 4.0 << "";
+}
+
+void TestMenu::menuPictureInTheScreensPixels()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QString, madeAt);
+    const QImage picture = readMenuPicture(scale);
+    QCOMPARE(picture.devicePixelRatio(), scale);
+    QCOMPARE(picture.size(), (QSizeF(929, 687) * scale).toSize());
+    if (!madeAt.isEmpty())
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
+                 QImage(LORVANTA_DATA_DIR "/art/" + madeAt).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestMenu::whatTheCoverHidesComesByItsFirstTimer()
 {
-    // Start-up decodes only the cover; the picture behind it and the
+    // Start-up shows only the cover; the picture behind it and the
     // windows' icon follow the first frame, and Timer1 at the latest.
     Menu& menu = startedMenu();
     for (int q = 0; q < 4; ++q)

@@ -317,8 +317,9 @@ void GameFrame::showImage(QLabel& image, const QImage& shown)
     // say) fit the frame.
     image.setPixmap(QPixmap::fromImage(shown));
     image.setAccessibleName({});
-    image.setGeometry((ViewerFrameSize.width() - shown.width()) / 2, (ViewerFrameSize.height() - shown.height()) / 2,
-                      shown.width(), shown.height());
+    const QSize size = shown.deviceIndependentSize().toSize();  // a sharper picture has more pixels
+    image.setGeometry((ViewerFrameSize.width() - size.width()) / 2, (ViewerFrameSize.height() - size.height()) / 2,
+                      size.width(), size.height());
 }
 
 QImage GameFrame::picture(const QString& path)

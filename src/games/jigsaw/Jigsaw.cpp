@@ -182,7 +182,7 @@ bool Jigsaw::drawPuzzle()
     const SharedState& s = state();
     WordNumber = app_.random().below(s.WordCount);
     AnswerText = displayedWord(s.CapitalLetters ? s.WordsUpper[WordNumber] : s.Words[WordNumber]);
-    PictureBox->setPixmap(QPixmap::fromImage(app_.pictures().picture(wordPicturePath(s, WordNumber))));
+    PictureBox->setPicture(app_.pictures().picture(wordPicturePath(s, WordNumber)));
     return true;
 }
 

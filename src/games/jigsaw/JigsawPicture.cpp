@@ -3,85 +3,60 @@
 
 #include "app/Look.h"
 
+#include <QPainter>
+
 namespace {
 
 constexpr QSize AreaSize(252, 182);  // the picture and its border
 constexpr int BlindStep = 2;
 constexpr int BlindGone = 200;  // below this the blind hides nothing
 
-// The part of a layer inside `bounds`, in picture coordinates.
-QImage partOf(const QImage& layer, QRect bounds)
+void drawLayer(QPainter& painter, const PieceLayer& layer)
 {
-    const double scale = layer.devicePixelRatio();
-    QImage part = layer.copy(QRectF(QPointF(bounds.topLeft()) * scale, QSizeF(bounds.size()) * scale).toRect());
-    part.setDevicePixelRatio(scale);
-    return part;
-}
-
-QLabel* layer(QWidget* parent, const QImage& image, QPoint at)
-{
-    QLabel* label = new QLabel(parent);
-    label->setPixmap(QPixmap::fromImage(image));
-    label->setGeometry(QRect(at, image.deviceIndependentSize().toSize()));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    painter.drawImage(layer.at, layer.image);
 }
 
 }  // namespace
 
 JigsawPicture::JigsawPicture(QWidget* parent)
-    : QLabel(parent)
+    : QFrame(parent)
 {
     resize(AreaSize);
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundColour(this, Qt::white);
-    const JigsawImages& images = jigsawImages();
-    const QPoint origin = contentsRect().topLeft();
-    for (int i = 0; i < PieceCount; ++i) {
-        const QRect bounds = pieceBounds(i);
-        Cover[i] = layer(this, partOf(images.covers[i], bounds), origin + bounds.topLeft());
-    }
-    // The outlines lie above the covers, so that their transparent corners
-    // never hide a neighbour's green.
-    for (int i = 0; i < PieceCount; ++i) {
-        const QRect bounds = pieceBounds(i);
-        Piece[i] = layer(this, partOf(images.outlines[i], bounds), origin + bounds.topLeft());
-    }
-    Jigsaw = layer(this, images.jigsaw, origin);
     Picture2 = new QWidget(this);
     Picture2->setGeometry(QRect(QPoint(0, 0), AreaSize));
     setBackgroundColour(Picture2, Qt::white);
     coverAll();
 }
 
+void JigsawPicture::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    changed();
+}
+
 void JigsawPicture::coverAll()
 {
-    for (int i = 0; i < PieceCount; ++i) {
-        Cover[i]->show();
-        Piece[i]->hide();
-    }
-    Jigsaw->hide();
+    Cover.fill(true);
+    Piece.fill(false);
+    Jigsaw = false;
+    changed();
 }
 
 void JigsawPicture::openPiece(int i)
 {
-    Cover[i]->hide();
-    Piece[i]->show();
-}
-
-bool JigsawPicture::isCovered(int i) const
-{
-    return !Cover[i]->isHidden();
+    Cover[i] = false;
+    Piece[i] = true;
+    changed();
 }
 
 void JigsawPicture::showWholePicture()
 {
-    Jigsaw->show();
-    for (int i = 0; i < PieceCount; ++i) {
-        Cover[i]->hide();
-        Piece[i]->hide();
-    }
+    Jigsaw = true;
+    Cover.fill(false);
+    Piece.fill(false);
+    changed();
 }
 
 void JigsawPicture::raiseBlind()
@@ -99,4 +74,46 @@ void JigsawPicture::lowerBlindStep()
 bool JigsawPicture::blindLowered() const
 {
     return blindTop_ > BlindGone;
+}
+
+void JigsawPicture::changed()
+{
+    shown_ = QImage();
+    update();
+}
+
+void JigsawPicture::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);  // the border
+    if (shown_.isNull())
+        shown_ = composed();
+    QPainter(this).drawImage(contentsRect().topLeft(), shown_);
+}
+
+// The picture from the top-left corner, then the covers, the outlines above
+// them (so that their transparent corners never hide a neighbour's green) and
+// the jigsaw's lines, all in the layers' device pixels.
+QImage JigsawPicture::composed() const
+{
+    const JigsawImages& images = jigsawImages();
+    QImage image(images.jigsaw.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (!picture_.isNull()) {
+        const QSizeF size = picture_.deviceIndependentSize() * images.scale;
+        if (size != QSizeF(picture_.size()))
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), size), picture_);
+    }
+    for (int i = 0; i < PieceCount; ++i)
+        if (Cover[i])
+            drawLayer(painter, images.covers[i]);
+    for (int i = 0; i < PieceCount; ++i)
+        if (Piece[i])
+            drawLayer(painter, images.outlines[i]);
+    if (Jigsaw)
+        painter.drawImage(0, 0, images.jigsaw);
+    painter.end();
+    image.setDevicePixelRatio(images.scale);
+    return image;
 }

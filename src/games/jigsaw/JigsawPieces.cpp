@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JigsawPieces.h"
 
-#include <QGuiApplication>
+#include "core/InterfaceScale.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -110,63 +111,106 @@ void walkSide(QPainterPath& path, QPointF to)
     path.lineTo(to);
 }
 
-// A transparent image of the picture's size with `scale` of its pixels to
-// one of the picture's.
-QImage blankLayer(QSize pixels, double scale)
+// A transparent layer of `size` device pixels.
+QImage blankLayer(QSize size)
 {
-    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
-    layer.setDevicePixelRatio(scale);
     return layer;
+}
+
+// The device pixels that piece i touches at `scale`: whole pixels, so that
+// every layer lies on the screen's own grid and meets its neighbours without
+// a sliver between them.
+QRect deviceBounds(int i, double scale)
+{
+    const QRect bounds = pieceBounds(i);
+    return QRectF(QPointF(bounds.topLeft()) * scale, QSizeF(bounds.size()) * scale).toAlignedRect();
+}
+
+// Piece i in solid green, aliased, so that every pixel belongs to one piece
+// and the covers leave no half-covered seam between neighbours.
+PieceLayer coverOf(int i, double scale)
+{
+    const QRect box = deviceBounds(i, scale);
+    PieceLayer cover{blankLayer(box.size()), box.topLeft()};
+    QPainter painter(&cover.image);
+    painter.translate(-box.topLeft());
+    painter.scale(scale, scale);
+    painter.fillPath(piecePath(i), CoverColour);
+    return cover;
+}
+
+// Which piece covers each device pixel of the picture, row by row; -1 for none.
+class PieceMap {
+public:
+    PieceMap(QSize size, const std::array<PieceLayer, PieceCount>& covers)
+        : size_(size), pieceAt_(size.width() * size.height(), -1)
+    {
+        for (int i = 0; i < PieceCount; ++i) {
+            const QImage& image = covers[i].image;
+            for (int y = 0; y < image.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                int* row = &pieceAt_[(covers[i].at.y() + y) * size_.width() + covers[i].at.x()];
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(line[x]) != 0)
+                        row[x] = i;
+            }
+        }
+    }
+
+    int at(int x, int y) const
+    {
+        const bool inside = x >= 0 && y >= 0 && x < size_.width() && y < size_.height();
+        return inside ? pieceAt_[y * size_.width() + x] : -1;
+    }
+
+    // Another piece (or the border) within `from` to `to` pixels, across or down.
+    bool edgeWithin(int x, int y, int piece, int from, int to) const
+    {
+        for (int d = from; d <= to; ++d)
+            if (d != 0 && (at(x + d, y) != piece || at(x, y + d) != piece))
+                return true;
+        return false;
+    }
+
+private:
+    QSize size_;
+    std::vector<int> pieceAt_;
+};
+
+void setBlack(QImage& image, int x, int y)
+{
+    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgb(0, 0, 0);
 }
 
 JigsawImages makeImages(double scale)
 {
     JigsawImages images;
+    images.scale = scale;
     const QSize pixels = (QSizeF(JigsawPictureSize) * scale).toSize();
     // A line is one picture pixel wide, rounded down to whole screen pixels.
     const int line = std::max(1, int(scale));
-    std::vector<int> pieceAt(pixels.width() * pixels.height(), -1);
-    const auto at = [&](int x, int y) -> int {
-        const bool inside = x >= 0 && y >= 0 && x < pixels.width() && y < pixels.height();
-        return inside ? pieceAt[y * pixels.width() + x] : -1;
-    };
-    // Another piece (or the border) within the line's width, looking back or on.
-    const auto edgeWithin = [&](int x, int y, int piece, int from, int to) {
-        for (int d = from; d <= to; ++d)
-            if (d != 0 && (at(x + d, y) != piece || at(x, y + d) != piece))
-                return true;
-        return false;
-    };
-    // Aliased, so that every pixel belongs to one piece and the covers leave
-    // no half-covered seam between neighbours.
     for (int i = 0; i < PieceCount; ++i) {
-        QImage& cover = images.covers[i];
-        cover = blankLayer(pixels, scale);
-        QPainter painter(&cover);
-        painter.fillPath(piecePath(i), CoverColour);
-        painter.end();
-        for (int y = 0; y < cover.height(); ++y)
-            for (int x = 0; x < cover.width(); ++x)
-                if (qAlpha(cover.pixel(x, y)) != 0)
-                    pieceAt[y * cover.width() + x] = i;
+        images.covers[i] = coverOf(i, scale);
+        images.outlines[i] = {blankLayer(images.covers[i].image.size()), images.covers[i].at};
     }
-    const QRgb black = qRgb(0, 0, 0);
-    images.jigsaw = blankLayer(pixels, scale);
-    for (QImage& outline : images.outlines)
-        outline = blankLayer(pixels, scale);
+    const PieceMap map(pixels, images.covers);
+    images.jigsaw = blankLayer(pixels);
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) {
-            const int piece = at(x, y);
+            const int piece = map.at(x, y);
             if (piece < 0)
                 continue;
             // A piece's own edge is its pixels next to another piece or the
             // picture's border; the jigsaw draws each cut once, on the pixels
             // left of and above it.
-            if (edgeWithin(x, y, piece, -line, line))
-                images.outlines[piece].setPixel(x, y, black);
-            if (x < line || y < line || edgeWithin(x, y, piece, 1, line))
-                images.jigsaw.setPixel(x, y, black);
+            if (map.edgeWithin(x, y, piece, -line, line)) {
+                const QPoint at = images.outlines[piece].at;
+                setBlack(images.outlines[piece].image, x - at.x(), y - at.y());
+            }
+            if (x < line || y < line || map.edgeWithin(x, y, piece, 1, line))
+                setBlack(images.jigsaw, x, y);
         }
     }
     return images;
@@ -207,7 +251,11 @@ const JigsawImages& jigsawImages()
 {
     // Drawn at the interface's scale, so that the lines stay sharp; at 1 where
     // there is no screen (the rule tests run without one).
-    const auto* screens = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
-    static const JigsawImages images = makeImages(screens ? screens->devicePixelRatio() : 1.0);
+    static const JigsawImages images = makeImages(interfaceScale());
     return images;
+}
+
+JigsawImages jigsawImagesAt(double scale)
+{
+    return makeImages(scale);
 }

@@ -7,6 +7,7 @@
 #include "dialogs/MemMatch.h"
 #include "games/frame/ClickLabel.h"
 #include "games/frame/DrawOrder.h"
+#include "games/frame/Squeezed.h"
 
 #include <QLabel>
 
@@ -48,7 +49,6 @@ void Memory::buildBoard()
     Picture1 = new QWidget(frame.Background);
     Picture1->setGeometry(6, 0, 921, 563);
     Picture1->lower();  // the bar's buttons lie over the board
-    const QImage back = boardPicture(CardBack);
     int c = 0;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 5; ++column) {
@@ -58,21 +58,27 @@ void Memory::buildBoard()
             ClickLabel* card = new ClickLabel(Picture1);
             card->setGeometry(QRect(QPoint(ColumnLeft[column], RowTop[row]), CardSize));
             card->setFrameStyle(QFrame::Box | QFrame::Plain);
-            card->setScaledContents(true);
             card->onClick = [this, c] { TurnCard(c); };
             PictureBox[c++] = card;
         }
     }
     tabThroughBoardFirst(frame.Background, PictureBox);
+    back_ = onCard(boardPicture(CardBack));
     for (int card = 0; card < CardCount; ++card)
-        showOnCard(card, back, FaceDownName);
+        showOnCard(card, back_, FaceDownName);
 }
 
 // --- Pictures ----------------------------------------------------------------
 
-void Memory::showOnCard(int c, const QImage& picture, const QString& name)
+// Every card has the same size: a picture made to fit one fits them all.
+QPixmap Memory::onCard(const QImage& picture) const
 {
-    PictureBox[c]->setPixmap(QPixmap::fromImage(picture));
+    return squeezedInto(picture, *PictureBox[0]);
+}
+
+void Memory::showOnCard(int c, const QPixmap& picture, const QString& name)
+{
+    PictureBox[c]->setPixmap(picture);
     PictureBox[c]->setAccessibleName(name);
 }
 
@@ -96,7 +102,7 @@ QImage Memory::cardPicture(int word)
 
 void Memory::turnBack(int c)
 {
-    showOnCard(c, boardPicture(CardBack), FaceDownName);
+    showOnCard(c, back_, FaceDownName);
     CardState[c] = FaceDown;
 }
 
@@ -146,7 +152,7 @@ void Memory::TurnCard(int c)
         return;
     }
     const int word = wordOfItem(s.CardOrder[c]);
-    showOnCard(c, cardPicture(word), s.Words[word]);
+    showOnCard(c, onCard(cardPicture(word)), s.Words[word]);
     frame.playWord(word);
     CardState[c] = FaceUp;
     ++CardSeen[c];
@@ -193,7 +199,7 @@ void Memory::TakePair()
     ++pointsOf(s, finder);
     CardState[FirstCard] = CardState[SecondCard] = Won;
     PointWinner = playerName(s, finder);
-    const QImage won = boardPicture(finder == PlayerA ? "blue.jpg" : "red.jpg");
+    const QPixmap won = onCard(boardPicture(finder == PlayerA ? "blue.jpg" : "red.jpg"));
     showOnCard(FirstCard, won, PointWinner);
     showOnCard(SecondCard, won, PointWinner);
 

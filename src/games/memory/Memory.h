@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "games/frame/GameFrame.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -56,12 +57,15 @@ private:
     void showTurnCard(const CardLine& first, const CardLine& second, const QString& effect);
     void ComputerMove();
     void computerTurns(int c);
+    // The picture made to fill a card.
+    QPixmap onCard(const QImage& picture) const;
     // Shows a picture on card c; `name` is what a screen reader says of it.
-    void showOnCard(int c, const QImage& picture, const QString& name);
+    void showOnCard(int c, const QPixmap& picture, const QString& name);
     void turnBack(int c);
     QImage cardPicture(int word);
     QImage boardPicture(const QString& name);
     SharedState& state();
 
     App& app_;
+    QPixmap back_;  // the back of every card, made once
 };

@@ -7,6 +7,7 @@
 #include "app/Look.h"
 #include "games/frame/ClickLabel.h"
 #include "games/frame/DrawOrder.h"
+#include "games/frame/Squeezed.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -164,10 +165,7 @@ void Connections::fillSquares()
             Image2[i]->hide();
             PictureBox[i]->show();
         } else {
-            const QSize inside = Image2[i]->contentsRect().size();
-            const QImage full = frame.picture(wordPicturePath(s, w));
-            Image2[i]->setPixmap(
-                QPixmap::fromImage(full.scaled(inside, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+            Image2[i]->setPixmap(squeezedInto(frame.picture(wordPicturePath(s, w)), *Image2[i]));
             PictureBox[i]->hide();
             Image2[i]->show();
         }
