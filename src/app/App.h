@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/FocusMark.h"
 #include "core/Clock.h"
 #include "core/Games.h"
 #include "core/Microphone.h"
@@ -57,6 +58,7 @@ public:
     Sound& sound() { return sound_; }
     Microphone& microphone() { return microphone_; }
     PictureStore& pictures() { return pictures_; }
+    FocusMark& focusMark() { return focusMark_; }
     WordSets& wordSets() { return wordSets_; }
     Settings& settings() { return settings_; }
     // Where words without a recording are kept once spoken.
@@ -156,6 +158,7 @@ private:
     Window& created(std::unique_ptr<Window>& window);
     void giveFullScreenKey(QWidget& window);
 
+    FocusMark focusMark_;  // goes after the windows it marks
     std::unique_ptr<Menu> menu_;
     std::unique_ptr<GetWords> getWords_;
     std::unique_ptr<GetNames> getNames_;

@@ -44,7 +44,7 @@ QWidget* makeGameScreen(App& app, QWidget& window, const GameInfo& info, int pla
     setBackgroundColour(&window, info.colour);
     auto* playArea = new QWidget(&window);
     playArea->resize(PlayAreaWidth, playAreaHeight);
-    playArea->setFocusPolicy(Qt::StrongFocus);
+    playArea->setFocusPolicy(Qt::ClickFocus);  // no stop for Tab: nothing there to press
     playArea->setAccessibleName(info.title);  // where the focus rests between moves
     setBackgroundColour(playArea, info.colour);
     placeMainWindow(window, OuterSize.width(), OuterSize.height());

@@ -50,6 +50,11 @@ MyTopics::MyTopics(App& app) : app_(app)
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QGridLayout(this);
+    // Room at the window's edges for the folder line and for the focus mark
+    // round the list and the buttons.
+    constexpr int Margin = 16;
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(10);
     layout->addWidget(TopicList, 0, 0, 6, 1);
     int row = 0;
     for (QPushButton* button : {NewTopic, EditTopic, DeleteTopic, OpenFile})

@@ -14,6 +14,7 @@
 #include "dialogs/WinPoints.h"
 #include "help/Help.h"
 #include "menu/Menu.h"
+#include "topics/MyTopics.h"
 #include "support/TestApp.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,7 @@ const std::vector<NamedWindow>& allWindows()
             {"WinPoints", [](App& app) -> QWidget& { return app.winPoints(); }},
             {"MemMatch", [](App& app) -> QWidget& { return app.memMatch(); }},
             {"Help", [](App& app) -> QWidget& { return app.help(); }},
+            {"MyTopics", [](App& app) -> QWidget& { return app.myTopics(); }},
         };
         for (const auto& [game, info] : games())
             all.push_back({info.title, [g = game](App& app) -> QWidget& { return gameWindowOf(app, g); }});

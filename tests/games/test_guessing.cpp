@@ -107,6 +107,7 @@ void TestGuessing::twoPeoplePlayToTheEnd()
         QCOMPARE(g.frame.PlayerName->text(), turn % 2 ? "Jugador: Ana" : "Jugador: Bea");
         QCOMPARE(hidden(g), word);
         QCOMPARE(shownColour(g.Image1), GameFixture::QuestionColour);
+        QCOMPARE(g.Image1->accessibleName(), QString());  // a screen reader gives nothing away
         QCOMPARE(g.TextBox->text(), prefilledArticle(GameFixture::Words[word]));
         QVERIFY(g.TextBox->hasFocus());
         if (last)
@@ -114,6 +115,7 @@ void TestGuessing::twoPeoplePlayToTheEnd()
         answer(g, right);
         if (word != 8)  // the picture of word 8 is missing
             QCOMPARE(shownColour(g.Image1), GameFixture::wordColour(word));
+        QCOMPARE(g.Image1->accessibleName(), GameFixture::Words[word]);
         const QStringList sounds = t_->player.fileNames();
         QCOMPARE(sounds.mid(sounds.size() - 2),
                  (QStringList{QString("fix%1.wav").arg(word), right ? "dingdong.wav" : "uhu.wav"}));
@@ -130,6 +132,8 @@ void TestGuessing::twoPeoplePlayToTheEnd()
     QCOMPARE(lastSound(), "success.wav");
     QCOMPARE(g.ScoreA->text(), "5");
     QCOMPARE(g.ScoreB->text(), "4");
+    QCOMPARE(g.ScoreA->accessibleDescription(), "Ana");  // whose score a screen reader says it is
+    QCOMPARE(g.ScoreB->accessibleDescription(), "Bea");
     QVERIFY(stopped(g));
 }
 
@@ -360,6 +364,15 @@ void TestGuessing::keyboardAloneGameAfterGame()
         QVERIFY(qAbs(card.center().x() - window.center().x()) <= 1);
         QVERIFY(stopped(g));
     }
+    // In play, Tab goes from the answer box on to "Parar", and Space there stops.
+    t_->random.script.push_back(drawing(0, PictureCount));
+    enter();
+    QVERIFY(g.TextBox->hasFocus());
+    for (int tab = 0; tab < 3 && !g.frame.Command2->hasFocus(); ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(g.frame.Command2->hasFocus());
+    QTest::keyClick(g.frame.Command2, Qt::Key_Space);
+    QVERIFY(stopped(g));
 }
 
 // A teacher's very long word is written smaller in the word list, which

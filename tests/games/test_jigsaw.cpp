@@ -213,8 +213,17 @@ void TestJigsaw::puzzleOpensUnderTheBlind()
     QVERIFY(!j.Picture3->isVisible());  // the letter keyboard only when chosen
     QVERIFY(j.MyScore->isVisible());
     QCOMPARE(j.MyScore->text(), QString("0"));
-    // "Parar" stops at once.
-    QTest::mouseClick(j.frame.Command2, Qt::LeftButton);
+    // Tab leaves the answer box for "OK" and "Parar", and "Parar" stops at once.
+    QApplication::setActiveWindow(&j);
+    QVERIFY(j.TextBox->hasFocus());
+    QStringList tabbed;
+    while (tabbed.size() < 4 && !j.frame.Command2->hasFocus()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        tabbed << (button ? button->text() : QApplication::focusWidget()->metaObject()->className());
+    }
+    QCOMPARE(tabbed, (QStringList{"OK", "Parar"}));
+    QTest::keyClick(j.frame.Command2, Qt::Key_Space);
     QVERIFY(!t_->state().InputReady);
     QVERIFY(j.frame.Command1->isVisible());
     QCOMPARE(openPieces(*j.PictureBox), 0);
@@ -307,8 +316,10 @@ void TestJigsaw::capitalsTakeAccentsAndStepOverBlanks()
     QTest::mouseClick(j.Picture3->key('D'), Qt::LeftButton);  // an on-screen letter over a blank too
     typeAnswer(j, u"ereyes"_s);
     QCOMPARE(j.TextBox->text(), u"EL DÍA DE REYES"_s);
+    QCOMPARE(j.PictureBox->accessibleName(), QString());  // its word is the answer
     enter(j);
     QVERIFY(j.PuzzleSolved);
+    QCOMPARE(j.PictureBox->accessibleName(), u"el día de reyes"_s);
     QCOMPARE(j.AttemptNumber, 1);
     QTest::mouseClick(j.frame.Command2, Qt::LeftButton);  // the folder has no second topic to go on with
 }

@@ -102,6 +102,7 @@ void TestMillionaire::aQuestionAppearsWordByWord()
     QVERIFY(!m.frame.Command1->isVisible() && !m.frame.Command5->isVisible() && !m.frame.Command7->isVisible());
     const QImage picture = t_->app.pictures().picture(wordPicturePath(s, 4));
     QCOMPARE(m.PictureBox->pixmap().toImage(), picture);
+    QCOMPARE(m.PictureBox->accessibleName(), QString());  // a screen reader gives the answer away only once it is given
 
     const QList<int> boxWords{8, 4, 0, 2};
     for (int k = 0; k < AnswerBoxCount; ++k) {
@@ -123,6 +124,7 @@ void TestMillionaire::aQuestionAppearsWordByWord()
     t_->clock.advance(1200);
     QCOMPARE(background(m.AnswerBox[1]), Green);
     QCOMPARE(t_->player.fileNames().last(), s.TopicStem + "4.wav");
+    QCOMPARE(m.PictureBox->accessibleName(), s.Words[4]);
     QCOMPARE(m.focusWidget(), m.PictureBox);
     t_->clock.advance(1500);
     QCOMPARE(t_->player.fileNames().last(), "dingdong.wav");

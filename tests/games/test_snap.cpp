@@ -373,6 +373,10 @@ void TestSnap::changedPlayersRelabelTheScores()
     QCOMPARE(g.PlayA->width(), g.PlayA->sizeHint().width());
     QCOMPARE(g.ScoreBox[0]->x(), g.PlayA->x() + g.PlayA->width() + 8);
     QCOMPARE(g.ScoreBox[1]->x(), g.PlayB->x() + g.PlayB->width() + 8);
+    // A screen reader says whose score each box is, and what the middle one is.
+    QCOMPARE(g.ScoreBox[0]->accessibleDescription(), "Maximiliana (M)");
+    QCOMPARE(g.ScoreBox[1]->accessibleDescription(), "Luis (L)");
+    QCOMPARE(g.Played->accessibleDescription(), "A ganar:");
 }
 
 QTEST_MAIN(TestSnap)

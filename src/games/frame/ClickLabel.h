@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <array>
 #include <functional>
 
@@ -13,8 +12,8 @@
 // click of its own: its first click may have pressed a button that then
 // disappeared from over the label ("Comenzar" over the cards).
 //
-// Without a mouse, Tab reaches it like a button, a thick yellow frame shows
-// that it has the focus, and Space, Enter or Return click it.
+// Without a mouse, Tab reaches it like a button, the program's focus mark
+// shows that it has the focus, and Space, Enter or Return click it.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -30,16 +29,6 @@ protected:
         else
             QLabel::keyPressEvent(event);
     }
-    void paintEvent(QPaintEvent* event) override
-    {
-        QLabel::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(QColor(0xFF, 0xD0, 0x00), 4));
-        painter.drawRect(rect().adjusted(2, 2, -2, -2));
-    }
-
     void mousePressEvent(QMouseEvent* event) override
     {
         secondOfDoubleClick_ = false;

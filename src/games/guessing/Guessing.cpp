@@ -156,6 +156,9 @@ void Guessing::showPlayers()
         name->adjustSize();
         name->show();
     }
+    // A screen reader says whose score each box is.
+    ScoreA->setAccessibleDescription(PlayA->text());
+    ScoreB->setAccessibleDescription(PlayB->text());
 }
 
 // The letters on the keys follow the letter case chosen in the options; what

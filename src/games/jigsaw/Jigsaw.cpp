@@ -108,6 +108,7 @@ void Jigsaw::buildScore()
     MyScore = makeLabel(frame.Background, {}, 768, 152, 49, 33, fontOf("MS Sans Serif", 18));
     MyScore->setFrameStyle(QFrame::Box | QFrame::Plain);
     MyScore->setAlignment(Qt::AlignCenter);
+    MyScore->setAccessibleDescription(Label1->text());
     setBackgroundColour(MyScore, Qt::white);
     Label1->hide();
     MyScore->hide();
@@ -161,6 +162,7 @@ void Jigsaw::NewPicture()
     ++PuzzleNumber;
     coverAll();
     PictureBox->raiseBlind();
+    PictureBox->setAccessibleName({});  // its word is the answer still to be found
     if (!drawPuzzle())
         return;
     showTopic();
@@ -285,6 +287,7 @@ void Jigsaw::ShowWholePicture()
 {
     Covered.fill(false);
     PictureBox->showWholePicture();
+    PictureBox->setAccessibleName(state().Words[WordNumber]);
     showKeyboards(false);
     app_.sound().PlayWord(WordNumber);
     TimerEndGame.start();
@@ -333,10 +336,11 @@ bool Jigsaw::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Every key on the answer box goes through the typing rules; none reaches
-// the box itself but the paste, which it hands back to typeText.
+// the box itself but the paste, which it hands back to typeText, and Tab,
+// which moves on to "OK" and "Parar".
 bool Jigsaw::keyOnTextBox(QKeyEvent* key)
 {
-    if (key->matches(QKeySequence::Paste))
+    if (key->matches(QKeySequence::Paste) || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
     if (!state().InputReady)
         return true;

@@ -156,6 +156,7 @@ void Millionaire::ClearQuestion()
         AnswerBox[k]->clear();
     }
     PictureBox->clear();
+    PictureBox->setAccessibleName({});  // its word is the answer still to be chosen
 }
 
 void Millionaire::NewQuestion()
@@ -199,6 +200,7 @@ void Millionaire::TimerCheckTick()
     TimerCheck.stop();
     playWord(question.QuestionWords[0]);
     colourBox(question.RightBox, Green);
+    PictureBox->setAccessibleName(state().Words[question.QuestionWords[0]]);
     TimerCheck2.start();
     PictureBox->setFocus();
 }

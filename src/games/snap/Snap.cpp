@@ -104,6 +104,7 @@ void Snap::buildBoard()
     Label1 = makeLabel(frame.Background, "A ganar:", 352, 56, 77, 25, comicFont(14.25));
     Label1->setToolTip(" To be won: ");
     Played = makeBoxed(QRect(438, 56, 49, 33), fontOf("MS Sans Serif", 18));
+    Played->setAccessibleDescription(Label1->text());
     PlayA = makeLabel(frame.Background, {}, Places[0].name, NameTop, 0, 0, comicFont(14.25));
     PlayB = makeLabel(frame.Background, {}, Places[1].name, NameTop, 0, 0, comicFont(14.25));
     for (QLabel* name : {PlayA, PlayB})
@@ -168,6 +169,7 @@ void Snap::placeScoreBoxes()
         QLabel* name = side == 0 ? PlayA : PlayB;
         name->adjustSize();
         ScoreBox[side]->move(name->x() + name->width() + ScoreGap, NameTop);
+        ScoreBox[side]->setAccessibleDescription(name->text());  // a screen reader says whose score it is
     }
 }
 
