@@ -95,7 +95,10 @@ void FocusMark::place()
         outline_->hide();
         return;
     }
-    outline_->setGeometry(marked_->geometry().adjusted(-Reach, -Reach, Reach, Reach));
+    // A control at its panel's edge (the top row of cards) has its outline
+    // drawn over its own edge there: outside it would be cut off unseen.
+    const QRect around = marked_->geometry().adjusted(-Reach, -Reach, Reach, Reach);
+    outline_->setGeometry(around.intersected(marked_->parentWidget()->rect()));
     outline_->raise();
     outline_->show();
 }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QWidget* shownActive(QWidget& window)
@@ -38,6 +40,7 @@ private slots:
     void everyControlReachedByTabIsMarked_data();
     void everyControlReachedByTabIsMarked();
     void markGoesWithTheFocus();
+    void markAtAnEdgeIsDrawnInside();
 };
 
 void TestFocusMark::everyControlReachedByTabIsMarked_data()
@@ -67,8 +70,9 @@ void TestFocusMark::everyControlReachedByTabIsMarked()
         const QWidget* outline = t.app.focusMark().outline();
         QVERIFY2(outline, qPrintable(focused->objectName() + focused->metaObject()->className()));
         QCOMPARE(outline->parentWidget(), focused->parentWidget());
-        QCOMPARE(outline->geometry(), focused->geometry().adjusted(-FocusMark::Reach, -FocusMark::Reach,
-                                                                   FocusMark::Reach, FocusMark::Reach));
+        const QRect around = focused->geometry().adjusted(-FocusMark::Reach, -FocusMark::Reach,
+                                                          FocusMark::Reach, FocusMark::Reach);
+        QCOMPARE(outline->geometry(), around.intersected(focused->parentWidget()->rect()));
         marked << focused;
     }
     QVERIFY(marked.size() >= 2);
@@ -108,6 +112,23 @@ void TestFocusMark::markGoesWithTheFocus()
     playArea->setFocus();
     QCOMPARE(QApplication::focusWidget(), playArea);
     QVERIFY(!t.app.focusMark().outline());
+}
+
+void TestFocusMark::markAtAnEdgeIsDrawnInside()
+{
+    TestApp t;
+    QWidget window;
+    window.resize(200, 100);
+    auto* corner = new QPushButton(u"OK"_s, &window);
+    corner->setGeometry(0, 0, 80, 30);
+    (new QPushButton(u"Cancel"_s, &window))->setGeometry(100, 50, 80, 30);
+    QVERIFY(shownActive(window));
+    corner->setFocus();
+    const QWidget* outline = t.app.focusMark().outline();
+    QVERIFY(outline);
+    QVERIFY(window.rect().contains(outline->geometry()));
+    // The black line lies over the button's own top edge, where it is seen.
+    QCOMPARE(window.grab().toImage().pixel(corner->width() / 2, 2), qRgb(0, 0, 0));
 }
 
 QTEST_MAIN(TestFocusMark)
