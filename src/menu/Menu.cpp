@@ -15,10 +15,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-}  // namespace
-
 Menu::Menu(App& app)
     : Timer1(app.clock(), 500, [this] { Timer1Tick(); }),
       Timer2(app.clock(), 1000, [this] { Timer2Tick(); }),

@@ -184,7 +184,9 @@ void setBlack(QImage& image, int x, int y)
     reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgb(0, 0, 0);
 }
 
-JigsawImages makeImages(double scale)
+}  // namespace
+
+JigsawImages jigsawImagesAt(double scale)
 {
     JigsawImages images;
     images.scale = scale;
@@ -215,8 +217,6 @@ JigsawImages makeImages(double scale)
     }
     return images;
 }
-
-}  // namespace
 
 QRect pieceBounds(int i)
 {
@@ -251,11 +251,6 @@ const JigsawImages& jigsawImages()
 {
     // Drawn at the interface's scale, so that the lines stay sharp; at 1 where
     // there is no screen (the rule tests run without one).
-    static const JigsawImages images = makeImages(interfaceScale());
+    static const JigsawImages images = jigsawImagesAt(interfaceScale());
     return images;
-}
-
-JigsawImages jigsawImagesAt(double scale)
-{
-    return makeImages(scale);
 }
