@@ -78,7 +78,7 @@ void TestMenu::buttons()
             button = b;
     QVERIFY(button);
     QCOMPARE(button->geometry(), place);
-    QVERIFY(button->styleSheet().contains("background: " + face));
+    QCOMPARE(button->palette().color(QPalette::Button), QColor(face));
     if (game)
         QCOMPARE(menu.SelectGame.at(*game), button);
 }
