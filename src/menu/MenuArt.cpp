@@ -16,6 +16,16 @@ namespace {
 
 const QString CoverPixels = QStringLiteral(":/art/cover.pixels");
 
+// The part of `picture` within `area`, read where the picture's pixels lie:
+// nothing is copied. It keeps the picture for as long as it lives.
+QImage partOf(const QImage& picture, const QRect& area)
+{
+    auto* kept = new QImage(picture);
+    const uchar* first = kept->constScanLine(area.y()) + qsizetype(area.x()) * kept->depth() / 8;
+    return QImage(first, area.width(), area.height(), kept->bytesPerLine(), kept->format(),
+                  [](void* picture) { delete static_cast<QImage*>(picture); }, kept);
+}
+
 }  // namespace
 
 QSize coverPieceSize(int quarter)
@@ -27,8 +37,9 @@ std::array<QImage, 4> readCoverPieces()
 {
     const QImage cover = fromBakedPixels(QResource(CoverPixels).uncompressedData());
     std::array<QImage, 4> pieces;
-    for (int q = 0; q < 4; ++q)
-        pieces[q] = cover.copy(QRect(QuarterStart[q], coverPieceSize(q)));
+    if (!cover.isNull())
+        for (int q = 0; q < 4; ++q)
+            pieces[q] = partOf(cover, QRect(QuarterStart[q], coverPieceSize(q)));
     return pieces;
 }
 
