@@ -22,8 +22,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QWindow>
