@@ -87,9 +87,9 @@ protected:
 // Draws the flat buttons: a face of one colour within a raised edge two
 // pixels wide, lit from the top left, that sinks while the button is held
 // down and darkens while it has the focus. One style serves every flat
-// button, each of its own colour: its palette's Button colour. (A style
-// sheet of its own on each button drew the same, at the cost of parsing and
-// keeping a style for every one, some 40 kB a button.)
+// button, each of its own colour: its palette's Button colour. A style sheet
+// would draw the same, but Qt parses it and keeps a style for every button
+// that carries one, some 40 kB a button.
 class FlatButtonStyle : public QProxyStyle {
 public:
     static constexpr int Edge = 2;
