@@ -77,7 +77,7 @@ bool snapMove(Snap& g, const SharedState&)
 {
     if (!g.SnapOpen || g.SideAPicture != g.SideBPicture || g.WordBox[1]->text().isEmpty())
         return false;
-    QTest::keyClick(&g, 'a');
+    QTest::keyClick(g.focusWidget() ? g.focusWidget() : &g, 'a');  // where the keyboard's keys go
     return true;
 }
 

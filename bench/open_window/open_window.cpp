@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a click takes to show its window: each game's window from the
 // menu, the dialogs a game opens ("Los temas", "Opciones", "Notas" and the
-// player set-up), at their first opening and at the second, when they are
-// only shown again. The baseline is a bare dialog, a label and two buttons,
-// opened from a bare window in the same run. For each: the time from the
-// click (or key) to the first frame painted in the new window, and the
-// processor time the program spent meanwhile; medians over the rounds and
-// their ratios to the bare dialog's. Last, the program's memory once every
-// window has been opened, against the bare window's with its dialog open.
+// player set-up), at their first opening, at the second, when they are only
+// shown again, and at a third after they have been hidden longer than a
+// window keeps its picture, when they paint themselves anew. The baseline is
+// a bare dialog, a label and two buttons, opened from a bare window in the
+// same run. For each: the time from the click (or key) to the first frame
+// painted in the new window, and the processor time the program spent
+// meanwhile; medians over the rounds and their ratios to the bare dialog's.
+// Last, the program's memory once every window has been opened, and again
+// once they have been hidden that long, against the bare window's with its
+// dialog opened.
 //
 //   bench_open_window <program> <baseline> [rounds]   (on an X display without
 //   a window manager, e.g. xvfb-run -a, which places windows where asked)
@@ -176,13 +179,24 @@ double bareRound(ScreenWatch& screen, const char* baseline, Figures& figures)
     for (int opening = 0; opening < 2; ++opening) {
         escape(screen, bare.open("bare dialog", [&] { screen.click(bare.home().x + 400, bare.home().y + 300); }));
     }
+    std::system(("cp /proc/" + std::to_string(bare.program().pid()) + "/smaps /tmp/mem25/bare.smaps").c_str());
     return bare.program().residentMiB();
 }
 
+// The program's memory once every window has been opened, and once they
+// have all been hidden for longer than a window keeps its picture.
+struct Resident {
+    std::vector<double> opened, hiddenLong;
+};
+
+// Longer than a hidden window keeps its picture (HiddenPixels::KeptMs).
+constexpr double HiddenLongMs = 35000;
+
 // The program: "Juego de memoria" with its player set-up, its topic chooser,
-// its options and its notes, then every other game; every window twice.
-// Adds its memory once every window has been opened to `resident`.
-void programRound(ScreenWatch& screen, const char* program, Figures& figures, std::vector<double>& resident)
+// its options and its notes, then every other game; every game twice, then
+// once more after the windows have been hidden long. Adds its memory to
+// `resident`.
+void programRound(ScreenWatch& screen, const char* program, Figures& figures, Resident& resident)
 {
     ProgramOnScreen lorvanta(screen, program, figures);
     const Frame menu = lorvanta.home();
@@ -232,8 +246,13 @@ void programRound(ScreenWatch& screen, const char* program, Figures& figures, st
     }
     leave(memory, 2);
 
-    for (int opening = 0; opening < 2; ++opening) {
-        // "Juego de memoria" was opened above; its second opening comes last.
+    for (int opening = 0; opening < 3; ++opening) {
+        if (opening == 2) {
+            screen.idle(HiddenLongMs);
+            resident.hiddenLong.push_back(lorvanta.program().residentMiB());
+            std::system(("cp /proc/" + std::to_string(lorvanta.program().pid()) + "/smaps /tmp/mem25/smaps.long").c_str());
+        }
+        // "Juego de memoria" was opened above; its later openings come last.
         for (int number : {1, 3, 4, 5, 6, 7, 2}) {
             if (opening == 0 && number == 2)
                 continue;
@@ -254,7 +273,7 @@ void programRound(ScreenWatch& screen, const char* program, Figures& figures, st
             }
         }
         if (opening == 0)
-            resident.push_back(lorvanta.program().residentMiB());
+            resident.opened.push_back(lorvanta.program().residentMiB());
     }
 }
 
@@ -276,7 +295,8 @@ int main(int argc, char* argv[])
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
     std::printf("%s\n", loadAverage().c_str());
     Figures bare, lorvanta;
-    std::vector<double> bareResident, programResident;
+    std::vector<double> bareResident;
+    Resident programResident;
     try {
         for (int round = 0; round < rounds; ++round) {
             bareResident.push_back(bareRound(screen, argv[2], bare));
@@ -290,9 +310,13 @@ int main(int argc, char* argv[])
     std::printf("medians of %d rounds, against the bare dialog's first and second opening:\n", rounds);
     bare.print(bare);
     lorvanta.print(bare);
-    if (!programResident.empty())
-        std::printf("resident with every window opened once: bare %.1f MiB, program %.1f MiB, ratio %.2f\n",
-                    median(bareResident), median(programResident), median(programResident) / median(bareResident));
+    const auto printResident = [&](const char* when, const std::vector<double>& program) {
+        if (!program.empty())
+            std::printf("resident %s: bare %.1f MiB, program %.1f MiB, ratio %.2f\n", when, median(bareResident),
+                        median(program), median(program) / median(bareResident));
+    };
+    printResident("with every window opened once", programResident.opened);
+    printResident("once they have been hidden 35 s", programResident.hiddenLong);
     std::filesystem::remove_all(scratch);
     return 0;
 }

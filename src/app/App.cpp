@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App.h"
 
+#include "HiddenPixels.h"
 #include "Look.h"
 #include "ModalRunner.h"
 #include "dialogs/GetNames.h"
@@ -22,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QWindow>
@@ -57,12 +59,21 @@ App::~App() = default;
 
 namespace {
 
+// Read as the PNGs they are: left to guess, Qt would load every picture
+// format it has to ask each whether it knows the file.
+QPixmap pngPicture(const QString& file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon programIcon()
 {
     QIcon icon;
     for (const char* size : {"16", "24", "32", "48", "64", "128"})
-        icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size));
-    icon.addFile(":/art/icon.png");
+        icon.addPixmap(pngPicture(QStringLiteral(":/art/icon-%1.png").arg(size)));
+    icon.addPixmap(pngPicture(":/art/icon.png"));
     return icon;
 }
 
@@ -185,8 +196,10 @@ void App::keepLoadedSetFrom(const OwnTopic& topic)
 template <typename Window>
 Window& App::created(std::unique_ptr<Window>& window)
 {
-    if (!window)
+    if (!window) {
         window = std::make_unique<Window>(*this);
+        new HiddenPixels(*window, clock_);
+    }
     return *window;
 }
 
@@ -207,6 +220,7 @@ GameWindow& App::gameWindow(Game game)
     if (!games_[game]) {
         std::tie(games_[game], gameWindows_[game]) = createGameWindow(game, *this);
         giveFullScreenKey(*games_[game]);
+        new HiddenPixels(*games_[game], clock_);
     }
     return *gameWindows_[game];
 }

@@ -7,7 +7,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -80,18 +84,81 @@ protected:
     }
 };
 
-}  // namespace
+// Draws the flat buttons: a face of one colour within a raised edge two
+// pixels wide, lit from the top left, that sinks while the button is held
+// down and darkens while it has the focus. One style serves every flat
+// button, each of its own colour: its palette's Button colour. A style sheet
+// would draw the same, but Qt parses it and keeps a style for every button
+// that carries one, some 40 kB a button.
+class FlatButtonStyle : public QProxyStyle {
+public:
+    static constexpr int Edge = 2;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_PushButton || !button)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        drawFace(*button, *painter);
+        // The focus is shown by the edge's colour and the program's focus mark.
+        QStyleOptionButton label = *button;
+        label.rect = button->rect.adjusted(Edge, Edge, -Edge, -Edge);
+        proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+    }
+
+private:
+    static void drawFace(const QStyleOptionButton& button, QPainter& painter)
+    {
+        const QColor face = button.palette.color(QPalette::Button);
+        // On whole eight-bit steps, so that its lit side comes out as it always has.
+        const QColor edge((button.state & State_HasFocus ? face.darker(150) : face.lighter(115)).rgb());
+        const bool sunk = button.state & (State_Sunken | State_On);
+        const QColor lit = edge.lighter(), shaded = edge;
+        const QRectF r = button.rect;
+        const QPointF outer[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+        const QPointF inner[4] = {outer[0] + QPointF(Edge, Edge), outer[1] + QPointF(-Edge, Edge),
+                                  outer[2] + QPointF(-Edge, -Edge), outer[3] + QPointF(Edge, -Edge)};
+        painter.save();
+        painter.fillRect(button.rect, face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        // Each side a trapezium from one corner to the next, meeting its
+        // neighbours on the diagonals, where the top and the left lie over the others.
+        enum Corner { TopLeft, TopRight, BottomRight, BottomLeft };
+        const auto side = [&](Corner from, Corner to, const QColor& colour) {
+            painter.setBrush(colour);
+            painter.drawPolygon(QPolygonF({outer[from], outer[to], inner[to], inner[from]}));
+        };
+        side(BottomRight, BottomLeft, sunk ? lit : shaded);
+        side(TopRight, BottomRight, sunk ? lit : shaded);
+        side(BottomLeft, TopLeft, sunk ? shaded : lit);
+        side(TopLeft, TopRight, sunk ? shaded : lit);
+        painter.restore();
+    }
+};
+
+FlatButtonStyle& flatButtonStyle()
+{
+    static QPointer<FlatButtonStyle> style;
+    if (!style) {
+        style = new FlatButtonStyle;
+        style->setParent(qApp);  // goes with the application
+    }
+    return *style;
+}
 
 void setFaceColour(QPushButton* button, const QColor& face)
 {
-    const QString name = face.name();
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: %1; color: black; border: 2px outset %2; }"
-        "QPushButton:pressed { border-style: inset; }"
-        "QPushButton:disabled { color: #808080; }"
-        "QPushButton:focus { outline: none; border-color: %3; }")
-                              .arg(name, face.lighter(115).name(), face.darker(150).name()));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    button->setPalette(palette);
+    button->setStyle(&flatButtonStyle());
 }
+
+}  // namespace
 
 QPushButton* makeFlatButton(QWidget* parent, const QString& caption, const QColor& face,
                             int x, int y, int width, int height, const QFont& font)

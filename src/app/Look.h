@@ -37,7 +37,6 @@ inline const QColor DialogColour{0xE0, 0xE0, 0xE0};     // the set-up dialogs' f
 // made here, so every focused button answers Enter.
 QPushButton* makeFlatButton(QWidget* parent, const QString& caption, const QColor& face,
                             int x, int y, int width, int height, const QFont& font);
-void setFaceColour(QPushButton* button, const QColor& face);
 
 // A transparent label with the given text colour.
 QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OwnTopics.h"
 
+#include "PictureFormat.h"
 #include "PictureStore.h"
 #include "RegularFile.h"
 #include "WavDecoder.h"
@@ -128,7 +129,7 @@ CardPicture readCardPicture(const QString& path)
     if (!openRegularFile(file, path))
         return {{}, QStringLiteral("The file \"%1\" cannot be opened.").arg(name)};
     QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
+    readFormatFromContent(reader, file);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (!reader.canRead())

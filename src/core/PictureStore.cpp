@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureStore.h"
 
+#include "PictureFormat.h"
 #include "RegularFile.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ PictureRead readFile(const QString& path, double ratio, double scale)
         return {{}, QFileInfo::exists(path) ? PictureRead::Unreadable : PictureRead::NotFound, {}};
     QuietDecoders quiet;
     QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);  // a .jpg that is really a BMP still loads
+    readFormatFromContent(reader, file);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();  // from the file's header alone
     Decoding decode{stored, ratio};

@@ -113,6 +113,7 @@ void Menu::releaseCover()
 {
     for (int q = 0; q < 4; ++q)
         (q == 0 ? Quarter[q] : Picture1[q])->clear();
+    releaseCoverPixels();
 }
 
 void Menu::paintEvent(QPaintEvent* event)

@@ -5,6 +5,28 @@
 
 #include <QImageReader>
 #include <QResource>
+#include <cstdint>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QString CoverPixels = QStringLiteral(":/art/cover.pixels");
+
+// The part of `picture` within `area`, read where the picture's pixels lie:
+// nothing is copied. It keeps the picture for as long as it lives.
+QImage partOf(const QImage& picture, const QRect& area)
+{
+    auto* kept = new QImage(picture);
+    const uchar* first = kept->constScanLine(area.y()) + qsizetype(area.x()) * kept->depth() / 8;
+    return QImage(first, area.width(), area.height(), kept->bytesPerLine(), kept->format(),
+                  [](void* picture) { delete static_cast<QImage*>(picture); }, kept);
+}
+
+}  // namespace
 
 QSize coverPieceSize(int quarter)
 {
@@ -13,11 +35,26 @@ QSize coverPieceSize(int quarter)
 
 std::array<QImage, 4> readCoverPieces()
 {
-    const QImage cover = fromBakedPixels(QResource(":/art/cover.pixels").uncompressedData());
+    const QImage cover = fromBakedPixels(QResource(CoverPixels).uncompressedData());
     std::array<QImage, 4> pieces;
-    for (int q = 0; q < 4; ++q)
-        pieces[q] = cover.copy(QRect(QuarterStart[q], coverPieceSize(q)));
+    if (!cover.isNull())
+        for (int q = 0; q < 4; ++q)
+            pieces[q] = partOf(cover, QRect(QuarterStart[q], coverPieceSize(q)));
     return pieces;
+}
+
+void releaseCoverPixels()
+{
+#ifdef Q_OS_LINUX
+    // Only whole pages: the ones at the ends may hold other bytes.
+    const QResource cover(CoverPixels);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(cover.data());
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + static_cast<std::uintptr_t>(cover.size())) / page * page;
+    if (cover.isValid() && end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#endif
 }
 
 QImage readMenuPicture(qreal scale)

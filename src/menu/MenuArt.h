@@ -18,6 +18,12 @@ QSize coverPieceSize(int quarter);
 // it, the pixels as they lie in memory: nothing to decode.
 std::array<QImage, 4> readCoverPieces();
 
+// Its bytes lie in the program file, and the pages they were read into
+// count as the program's memory for as long as it runs, though the cover is
+// shown only once. Once it has opened they are handed back to the system; read
+// again, they would come back from the file as they were.
+void releaseCoverPixels();
+
 // The picture behind the buttons, which the cover hides at first, in the
 // screen's pixels at the interface's `scale`: read from the picture made at
 // that size, or the next larger one, so that its name and pictures stay

@@ -2,9 +2,11 @@
 // Every window drawn at the interface scale the program starts with (this
 // test runs with QT_SCALE_FACTOR at 1.5 and at 2): each control keeps the
 // place and font it has at 1x, measured by this same program run at 1x; each
-// window is painted at the scaled size, not blown up; and a click at a
-// control's scaled place reaches that control.
+// window is painted at the scaled size, not blown up; a click at a
+// control's scaled place reaches that control; and a window hidden for long
+// gives back its pixels, yet shows whole when it comes back.
 #include "app/GameWindow.h"
+#include "app/HiddenPixels.h"
 #include "dialogs/GetNames.h"
 #include "dialogs/GetWords.h"
 #include "dialogs/MemMatch.h"
@@ -19,9 +21,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
@@ -207,6 +211,27 @@ void TestScaledWindows::everyWindow()
     const QPixmap painted = window.grab();
     QCOMPARE(painted.devicePixelRatio(), scale_);
     QCOMPARE(painted.size(), window.size() * scale_);
+
+    // What the window system has of it, before hiding and once shown again;
+    // a dialog shown gives the focus again, which some draw, so it is taken off.
+    const auto onScreen = [&window] {
+        if (QWidget* focused = window.focusWidget())
+            focused->clearFocus();
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    const QImage before = onScreen();
+    const QSize whole = window.backingStore()->size();
+    window.hide();
+    t.clock.advance(HiddenPixels::KeptMs - 1);
+    QCOMPARE(window.backingStore()->size(), whole);  // shown again soon, it is only put back
+    t.clock.advance(1);
+    QCOMPARE(window.backingStore()->size(), QSize(1, 1));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.backingStore()->size(), window.size());
+    QCOMPARE(onScreen(), before);
 }
 
 int main(int argc, char* argv[])

@@ -63,6 +63,7 @@ void TestPictures::fitsTheLargestFrame_data()
     QTest::newRow("a photo taken upright") << QSize(4000, 3000) << int(QImageIOHandler::TransformationRotate90)
                                            << QByteArray("JPG") << QSize(135, 180);
     QTest::newRow("a big bitmap named .jpg") << QSize(1000, 720) << none << QByteArray("BMP") << QSize(250, 180);
+    QTest::newRow("a PNG named .jpg") << QSize(500, 360) << none << QByteArray("PNG") << QSize(250, 180);
     QTest::newRow("a WebP named .jpg") << QSize(500, 360) << none << QByteArray("WEBP") << QSize(250, 180);
     QTest::newRow("a TIFF named .jpg") << QSize(500, 360) << none << QByteArray("TIFF") << QSize(250, 180);
 }

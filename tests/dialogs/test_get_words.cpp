@@ -187,7 +187,7 @@ void TestGetWords::window()
                                                       {chooser.Command2, QRect(488, 416, 97, 35)}};
     for (const auto& [button, place] : buttons) {
         QCOMPARE(button->geometry(), place);
-        QVERIFY(button->styleSheet().contains("background: #00c0c0"));
+        QCOMPARE(button->palette().color(QPalette::Button), QColor(0x00, 0xC0, 0xC0));
         QCOMPARE(button->font().family(), "Comic Sans MS");
     }
     QCOMPARE(chooser.Command1->text(), "OK");

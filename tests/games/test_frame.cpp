@@ -137,7 +137,7 @@ void TestFrame::bar()
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->toolTip(), toolTip);
     QCOMPARE(button->geometry(), place);
-    QVERIFY(button->styleSheet().contains("background: #00c0c0"));
+    QCOMPARE(button->palette().color(QPalette::Button), QColor(0x00, 0xC0, 0xC0));
 
     // Stopped, Playing, Viewing words.
     const bool inStopped = number != 2 && number < 9;

@@ -179,7 +179,7 @@ void TestSoloFrame::buttons()
     QTEST(button->text(), "caption");
     QTEST(button->toolTip(), "toolTip");
     QTEST(button->geometry(), "place");
-    QVERIFY(button->styleSheet().contains("background: #00c0c0"));
+    QCOMPARE(button->palette().color(QPalette::Button), QColor(0x00, 0xC0, 0xC0));
 }
 
 void TestSoloFrame::idleAndPlaying()

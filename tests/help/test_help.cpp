@@ -168,7 +168,7 @@ void TestHelp::controlsSitWhereTheyBelong()
     QCOMPARE(help.ComBack->geometry(), QRect(56, 272, 97, 41));
     QCOMPARE(help.ComNext->geometry(), QRect(200, 272, 97, 41));
     QCOMPARE(help.ComClose->geometry(), QRect(344, 272, 97, 41));
-    QVERIFY(help.ComClose->styleSheet().contains("background: #00c0c0"));
+    QCOMPARE(help.ComClose->palette().color(QPalette::Button), QColor(0x00, 0xC0, 0xC0));
     // The buttons must stay inside what the window shows of the text area.
     const QRect shown = help.Picture1->parentWidget()->rect();
     QVERIFY(shown.contains(help.ComClose->geometry().translated(help.Picture1->pos())));

@@ -78,7 +78,7 @@ void TestMenu::buttons()
             button = b;
     QVERIFY(button);
     QCOMPARE(button->geometry(), place);
-    QVERIFY(button->styleSheet().contains("background: " + face));
+    QCOMPARE(button->palette().color(QPalette::Button), QColor(face));
     if (game)
         QCOMPARE(menu.SelectGame.at(*game), button);
 }
@@ -112,10 +112,18 @@ void TestMenu::coverPiecesShowTheCoverPicture()
     // are the picture as a decoder reads it.
     const QImage cover = QImage(LORVANTA_DATA_DIR "/art/cover.jpg").convertToFormat(QImage::Format_RGB32);
     const std::array<QImage, 4> pieces = readCoverPieces();
-    for (int q = 0; q < 4; ++q) {
-        QCOMPARE(pieces[q].size(), coverPieceSize(q));
-        QCOMPARE(pieces[q].convertToFormat(QImage::Format_RGB32), cover.copy(QRect(QuarterStart[q], coverPieceSize(q))));
-    }
+    const auto showTheCover = [&] {
+        for (int q = 0; q < 4; ++q) {
+            QCOMPARE(pieces[q].size(), coverPieceSize(q));
+            QCOMPARE(pieces[q].convertToFormat(QImage::Format_RGB32),
+                     cover.copy(QRect(QuarterStart[q], coverPieceSize(q))));
+        }
+    };
+    showTheCover();
+    // Its pages handed back once it has opened, the pixels read again are
+    // as they were.
+    releaseCoverPixels();
+    showTheCover();
 }
 
 void TestMenu::menuPictureInTheScreensPixels_data()
