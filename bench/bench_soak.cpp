@@ -190,6 +190,7 @@ void soak(const SoakGame& game, int rounds)
         // What the test doubles remember is theirs, not the program's.
         t.player.played.clear();
         t.modal.shown.clear();
+        t.modal.over.clear();
         t.modal.unexpected.clear();
         if (round == 100)
             afterHundred = residentMiB();
