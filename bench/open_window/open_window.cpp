@@ -179,7 +179,6 @@ double bareRound(ScreenWatch& screen, const char* baseline, Figures& figures)
     for (int opening = 0; opening < 2; ++opening) {
         escape(screen, bare.open("bare dialog", [&] { screen.click(bare.home().x + 400, bare.home().y + 300); }));
     }
-    std::system(("cp /proc/" + std::to_string(bare.program().pid()) + "/smaps /tmp/mem25/bare.smaps").c_str());
     return bare.program().residentMiB();
 }
 
@@ -250,7 +249,6 @@ void programRound(ScreenWatch& screen, const char* program, Figures& figures, Re
         if (opening == 2) {
             screen.idle(HiddenLongMs);
             resident.hiddenLong.push_back(lorvanta.program().residentMiB());
-            std::system(("cp /proc/" + std::to_string(lorvanta.program().pid()) + "/smaps /tmp/mem25/smaps.long").c_str());
         }
         // "Juego de memoria" was opened above; its later openings come last.
         for (int number : {1, 3, 4, 5, 6, 7, 2}) {
